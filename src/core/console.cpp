@@ -1,0 +1,196 @@
+#include "console.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "angles.h"
+#include "numscan.h"
+
+namespace talvenor {
+
+namespace {
+
+constexpr std::size_t fieldLineRoom = 61;
+constexpr std::size_t angleLineRoom = 59;
+
+bool isSeparator(char c) { return c == ' ' || c == ',' || c == ';'; }
+
+// Cuts `text` into fields in place, as strtok with the separators " ,;" does,
+// and returns field n (from 1), or nullptr when there are fewer fields.
+char* nthField(char* text, int n) {
+  char* p = text;
+  for (int field = 1;; ++field) {
+    while (*p != '\0' && isSeparator(*p)) ++p;
+    if (*p == '\0') return nullptr;
+    char* start = p;
+    while (*p != '\0' && !isSeparator(*p)) ++p;
+    if (*p != '\0') *p++ = '\0';
+    if (field == n) return start;
+  }
+}
+
+template <class T, class Convert>
+T readField(Console& con, Console::FieldBuffers& b, int n, T fallback, Convert convert) {
+  if (n <= 1) {
+    const std::size_t got = con.readLine(b.str1, fieldLineRoom);
+    std::memcpy(b.str2, b.str1, sizeof b.str2);
+    if (got == 0) {
+      // End of input: no line, and no fields left for the later calls either.
+      b.str2[0] = '\0';
+      return fallback;
+    }
+    if (std::strlen(b.str1) <= 1) return fallback;
+    n = 1;
+  }
+  b.stringin[0] = ' ';
+  std::memcpy(b.stringin + 1, b.str2, sizeof b.str2);
+  const char* field = nthField(b.stringin, n);
+  std::memcpy(b.str1, b.str2, sizeof b.str1);
+  return field != nullptr ? convert(field) : fallback;
+}
+
+std::string_view lineText(const char* line) { return {line, std::strlen(line)}; }
+
+}  // namespace
+
+Console::Console(std::istream& in, std::ostream& out, bool terminal)
+    : in_(in), out_(out), terminal_(terminal) {}
+
+void Console::print(std::string_view text) { out_ << text; }
+
+void Console::line(std::string_view text) { out_ << text << '\n'; }
+
+void Console::printf(const char* format, ...) {
+  char small[256];
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  const int needed = std::vsnprintf(small, sizeof small, format, args);
+  va_end(args);
+  if (needed >= 0 && static_cast<std::size_t>(needed) < sizeof small) {
+    out_.write(small, needed);
+  } else if (needed >= 0) {
+    std::string big(static_cast<std::size_t>(needed) + 1, '\0');
+    std::vsnprintf(big.data(), big.size(), format, again);
+    out_.write(big.data(), needed);
+  }
+  va_end(again);
+}
+
+int Console::readChar() {
+  out_.flush();
+  const int c = in_.rdbuf()->sbumpc();
+  if (c == std::char_traits<char>::eof()) {
+    ended_ = true;
+    return EOF;
+  }
+  atLineStart_ = c == '\n';
+  return c;
+}
+
+std::size_t Console::readLine(char* buffer, std::size_t room) {
+  out_.flush();
+  std::size_t count = 0;
+  bool hitEnd = false;
+  while (count < room) {
+    const int c = in_.rdbuf()->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      hitEnd = true;
+      break;
+    }
+    buffer[count++] = static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  if (count == 0 && hitEnd) {
+    ended_ = true;
+    buffer[0] = '\0';
+    return 0;
+  }
+  if (hitEnd && count < room) buffer[count++] = '\n';
+  buffer[count] = '\0';
+  atLineStart_ = buffer[count - 1] == '\n';
+  return count;
+}
+
+void Console::discardPending() {
+  std::streambuf* source = in_.rdbuf();
+  if (terminal_) {
+    for (std::streamsize n = source->in_avail(); n > 0; --n) source->sbumpc();
+    ::tcflush(STDIN_FILENO, TCIFLUSH);
+  } else if (!atLineStart_) {
+    int c;
+    do {
+      c = source->sbumpc();
+    } while (c != std::char_traits<char>::eof() && c != '\n');
+  }
+  atLineStart_ = true;
+}
+
+int parsenth(Console& con, int n, int fallback) {
+  return readField(con, con.parsenthBuffers, n, fallback, toInt);
+}
+
+int parse4nth(Console& con, int autoflag, int n, int fallback) {
+  if (autoflag == 1) return fallback;
+  return readField(con, con.parse4nthBuffers, n, fallback, toInt);
+}
+
+double parsefd(Console& con, int n, double fallback) {
+  return readField(con, con.parsefdBuffers, n, fallback, toDouble);
+}
+
+void lies2(Console& con, double degreesDefault, double minutesDefault, double* degrees,
+           double* minutes) {
+  con.printf("[Default: %.0f %.2f ] ", degreesDefault, minutesDefault);
+  con.print("Input: ");
+  con.readLine(con.lies2Line, angleLineRoom);
+  double d = degreesDefault;
+  double m = minutesDefault;
+  FieldScanner(lineText(con.lies2Line)).scanAll(d, m);
+  const double degreeSign = d < 0 ? -1.0 : 1.0;
+  const double minuteSign = m < 0 ? -1.0 : 1.0;
+  const double size = m < 0 ? -m : m;
+  m = degreeSign * size;
+  if (d == 0) m = minuteSign * size;
+  *degrees = d;
+  *minutes = m;
+}
+
+void lies1(Console& con, int type, double fallback, double* value) {
+  const int j = itrunc(fallback + 0.5);
+  if (type == 0) con.printf(" [Default: %d ] Input: ", j);
+  else if (type == 1) con.printf(" [Default: %.1f ] Input: ", fallback);
+  else if (type == 2) con.printf(" [Default: %.2f ] Input: ", fallback);
+  else if (type > 2) con.printf(" [Default: %.3f ] Input: ", fallback);
+  else if (type == -2) con.print("   Input: ");
+  con.readLine(con.lies1Line, angleLineRoom);
+  double x = fallback;
+  FieldScanner(lineText(con.lies1Line)).scanAll(x);
+  *value = x;
+}
+
+int skip(Console& con, int n) {
+  if (n <= 0) return 0;
+  con.line("  >>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>> ");
+  for (int i = 0; i < n; ++i) con.line(" ");
+  return n;
+}
+
+void spaces(Console& con) {
+  for (int i = 0; i < 30; ++i) con.line(" ");
+}
+
+void pausx(Console& con) {
+  con.line(" ");
+  con.line(" ");
+  con.line("                 press ENTER to continue...");
+  con.readChar();
+}
+
+}  // namespace talvenor

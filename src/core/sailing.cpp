@@ -1,0 +1,86 @@
+#include "sailing.h"
+
+#include <cmath>
+
+#include "angles.h"
+
+namespace talvenor {
+
+namespace {
+
+// A latitude whose whole degrees have passed 89 has reached a pole.
+bool pastPole(double lat) {
+  const int whole = itrunc(lat);
+  return whole > 89 || whole < -89;
+}
+
+}  // namespace
+
+int verspos(double jd1, double jd2, double speed, double course, double lat, double lon,
+            double* lat2, double* lon2) {
+  const double hours = (jd2 - jd1) * 24;
+  double d = speed * hours;
+  if (speed < 0) d = -speed;
+  int flag = d > 2000 ? runTooLong : runReckoned;
+  int n = itrunc(5 * std::floor(d));
+  if (n > 1000) n = 1000;
+  if (n > 0) {
+    const double s = d / n;
+    const double dLat = cosd(course) * s / 60;
+    const double dX = sind(course) * s / 60;
+    for (int i = 0; i < n; ++i) {
+      const double before = lat;
+      lat = lat + dLat;
+      if (pastPole(lat)) flag = runReachedPole;
+      lon = lon + dX / cosd((before + lat) * 0.5);
+    }
+  }
+  *lat2 = lat;
+  *lon2 = lon;
+  return flag;
+}
+
+void shiftpos(double distance, double lat, double lon, double course, double* lat2,
+              double* lon2) {
+  const double pi = 3.1415926535898;
+  const double rho = 2 * pi / 360;
+  int kchk = 0;  // +1 due east, -1 due west, 0 otherwise
+  if (lat > 89) lat = 89;
+  if (lat < -89) lat = -89;
+  course = std::fabs(course);
+  if (course > 360) course -= 360;
+  if (std::fabs(course - 90) < 0.01) kchk = 1;
+  if (std::fabs(course - 270) < 0.01) kchk = -1;
+  const double a = distance / 60;
+  const double latEnd = lat + std::cos(course * rho) * a;
+  double lonEnd;
+  if (kchk != 0) {
+    lonEnd = lon + kchk * a / std::cos(((lat + latEnd) / 2) * rho);
+  } else {
+    lonEnd = (std::log(std::tan(latEnd * rho / 2 + pi / 4) / std::tan(lat * rho / 2 + pi / 4)) *
+                  std::tan(course * rho) +
+              lon * rho) *
+             180 / pi;
+  }
+  *lat2 = latEnd;
+  *lon2 = lonEnd;
+}
+
+double bestver(int type, double lat1, double x1, double lat2, double x2, double cm) {
+  double dLat = lat2 - lat1;
+  const double dX = lim180(norm360((x2 - x1) / cm)) * cm;
+  const double distance = 60 * std::sqrt(dLat * dLat + dX * dX);
+  if (std::fabs(dLat) < 0.001) dLat = dLat < 0 ? -0.001 : 0.001;
+  const double r = std::fabs(dX / dLat);
+  const double a = std::atan(r) / 0.017453292519943334;
+  double direction = a;
+  if (dLat > 0 && dX > 0) direction = a;
+  else if (dLat < 0 && dX > 0) direction = 180 - a;
+  else if (dLat < 0 && dX < 0) direction = 180 + a;
+  else if (dLat > 0 && dX < 0) direction = 360 - a;
+  else if (dLat > 0 && dX == 0) direction = 0;
+  else if (dLat < 0 && dX == 0) direction = 180;
+  return type == 1 ? distance : direction;
+}
+
+}  // namespace talvenor

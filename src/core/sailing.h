@@ -1,0 +1,26 @@
+// Sailing calculations: positions moved over the sea surface and measured
+// between. Latitudes positive north, longitudes positive east, courses from
+// north through east, all in degrees; distances in nautical miles.
+#pragma once
+
+namespace talvenor {
+
+// What verspos reports besides the position reached.
+enum VersposFlag { runReckoned = 0, runTooLong = 1, runReachedPole = 2 };
+
+// Dead reckoning from (lat, lon) on `course` for the run between the Julian
+// Days jd1 and jd2 at `speed` knots; a negative speed is the distance of the
+// run in nautical miles. Sailed in short steps of mid-latitude sailing.
+int verspos(double jd1, double jd2, double speed, double course, double lat, double lon,
+            double* lat2, double* lon2);
+
+// Moves (lat, lon) by a signed distance along `course` on a rhumb line.
+void shiftpos(double distance, double lat, double lon, double course, double* lat2,
+              double* lon2);
+
+// Distance (type 1, nautical miles) or direction (type 2, degrees) from the
+// first to the second position on a plane of latitude and departure, the
+// departures being longitudes scaled by `cm`.
+double bestver(int type, double lat1, double x1, double lat2, double x2, double cm);
+
+}  // namespace talvenor

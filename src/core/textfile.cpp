@@ -1,0 +1,94 @@
+#include "textfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace talvenor {
+
+namespace {
+
+constexpr std::size_t maxFileSize = 1 << 20;
+
+bool writeAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return ::fsync(fd) == 0 || errno == EINVAL;
+}
+
+// Writes `text` to a new temporary file beside `path`; its name goes to `temp`.
+bool writeTemporary(const char* path, const std::string& text, std::string& temp) {
+  temp = std::string(path) + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  const bool written = ::fchmod(fd, 0644) == 0 && writeAll(fd, text);
+  const bool closed = ::close(fd) == 0;
+  if (written && closed) return true;
+  ::unlink(temp.c_str());
+  return false;
+}
+
+}  // namespace
+
+ReadResult readTextFile(const char* path, std::string& text) {
+  text.clear();
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? ReadResult::missing : ReadResult::unreadable;
+  char chunk[4096];
+  ReadResult result = ReadResult::ok;
+  while (text.size() < maxFileSize) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      result = ReadResult::unreadable;
+      break;
+    }
+    text.append(chunk, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (text.size() > maxFileSize) text.resize(maxFileSize);
+  return result;
+}
+
+bool replaceTextFile(const char* path, const std::string& text) {
+  std::string temp;
+  if (!writeTemporary(path, text, temp)) return false;
+  if (::rename(temp.c_str(), path) == 0) return true;
+  ::unlink(temp.c_str());
+  return false;
+}
+
+bool createTextFile(const char* path, const std::string& text) {
+  std::string temp;
+  if (writeTemporary(path, text, temp)) {
+    // A hard link appears complete or not at all, and fails when the name
+    // is taken, so an existing file is never replaced.
+    const int linked = ::link(temp.c_str(), path);
+    const int linkError = errno;
+    ::unlink(temp.c_str());
+    if (linked == 0) return true;
+    if (linkError == EEXIST) return false;
+  }
+  // Where hard links are not supported, create the file exclusively instead.
+  const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool written = writeAll(fd, text);
+  const bool closed = ::close(fd) == 0;
+  if (written && closed) return true;
+  ::unlink(path);
+  return false;
+}
+
+}  // namespace talvenor

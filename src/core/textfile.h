@@ -1,0 +1,24 @@
+// Whole-file reading and writing of the small text files the program keeps in
+// its working directory. A file is read or written in full within one call,
+// and a write never leaves half a file behind: the text goes to a temporary
+// file beside the target first, which then takes the target's place.
+#pragma once
+
+#include <string>
+
+namespace talvenor {
+
+enum class ReadResult { ok, missing, unreadable };
+
+// Reads the whole file (at most its first megabyte) into `text`.
+ReadResult readTextFile(const char* path, std::string& text);
+
+// Replaces the file with `text` in one step. False when it cannot be written;
+// the old file is then left as it was.
+bool replaceTextFile(const char* path, const std::string& text);
+
+// Creates the file with `text` unless a file of that name already exists, in
+// which case it is left untouched. False when nothing was created.
+bool createTextFile(const char* path, const std::string& text);
+
+}  // namespace talvenor

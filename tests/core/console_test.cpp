@@ -1,0 +1,224 @@
+#include "core/console.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "testsupport.h"
+
+namespace talvenor {
+namespace {
+
+using testing::ScriptedConsole;
+
+TEST(Parsenth, FirstFieldOfANewLine) {
+  const struct { const char* line; int expected; } cases[] = {
+      {"\n", 7}, {"12\n", 12}, {"a\n", 0}, {" \n", 0}, {"12,30\n", 12}, {"  -5 ;4\n", -5},
+  };
+  for (const auto& c : cases) {
+    ScriptedConsole s(c.line);
+    EXPECT_EQ(parsenth(s.con, 1, 7), c.expected) << c.line;
+    EXPECT_FALSE(s.con.ended());
+  }
+}
+
+TEST(Parsenth, LaterFieldsComeFromTheLineReadLast) {
+  ScriptedConsole s("3,4;5\nnext\n");
+  EXPECT_EQ(parsenth(s.con, 1, 7), 3);
+  EXPECT_EQ(parsenth(s.con, 3, 9), 5);
+  EXPECT_EQ(parsenth(s.con, 4, 9), 9);
+  EXPECT_EQ(parsenth(s.con, 2, 9), 4);
+  EXPECT_EQ(s.in.tellg(), 6);  // nothing more was read
+}
+
+TEST(Parsenth, BeforeAnyLineLaterFieldsGiveTheDefault) {
+  ScriptedConsole s("1 2 3\n");
+  EXPECT_EQ(parsenth(s.con, 2, 9), 9);
+}
+
+TEST(Parse4nth, DateLineFields) {
+  {
+    // The line end after a blank forms a field of its own: month 0.
+    ScriptedConsole s("2024 \n");
+    EXPECT_EQ(parse4nth(s.con, 0, 1, 1989), 2024);
+    EXPECT_EQ(parse4nth(s.con, 0, 2, 10), 0);
+    EXPECT_EQ(parse4nth(s.con, 0, 3, 19), 19);
+  }
+  {
+    // A tab is no separator.
+    ScriptedConsole s("2024\t5\t6\n");
+    EXPECT_EQ(parse4nth(s.con, 0, 1, 1989), 2024);
+    EXPECT_EQ(parse4nth(s.con, 0, 2, 10), 10);
+  }
+  {
+    ScriptedConsole s("2024\n");
+    EXPECT_EQ(parse4nth(s.con, 0, 1, 1989), 2024);
+    EXPECT_EQ(parse4nth(s.con, 0, 2, 10), 10);
+    EXPECT_EQ(parse4nth(s.con, 0, 3, 19), 19);
+  }
+}
+
+TEST(Parse4nth, AutoflagReadsNothing) {
+  ScriptedConsole s("8\n");
+  EXPECT_EQ(parse4nth(s.con, 1, 1, 5), 5);
+  EXPECT_EQ(s.in.tellg(), 0);
+  EXPECT_EQ(parse4nth(s.con, 0, 1, 5), 8);
+}
+
+TEST(Parsers, EachReaderKeepsItsOwnLine) {
+  ScriptedConsole s("1 2\n3.5 4.5\n");
+  EXPECT_EQ(parsenth(s.con, 1, 0), 1);
+  EXPECT_EQ(parsefd(s.con, 1, 0.0), 3.5);
+  EXPECT_EQ(parsenth(s.con, 2, 0), 2);
+  EXPECT_EQ(parsefd(s.con, 2, 0.0), 4.5);
+}
+
+TEST(Parsefd, DoubleFields) {
+  ScriptedConsole s("-12.5e1;x\n\n");
+  EXPECT_EQ(parsefd(s.con, 1, 2.0), -125.0);
+  EXPECT_EQ(parsefd(s.con, 2, 2.0), 0.0);
+  EXPECT_EQ(parsefd(s.con, 1, 2.0), 2.0);
+}
+
+TEST(Readers, LongLinesAreReadInParts) {
+  // 61 characters fit one read; the rest is the next line.
+  const std::string longLine = "1" + std::string(59, ' ') + "2" + "77\n";
+  ScriptedConsole s(longLine);
+  EXPECT_EQ(parsenth(s.con, 1, 0), 1);
+  EXPECT_EQ(parsenth(s.con, 2, 0), 2);
+  EXPECT_EQ(parsenth(s.con, 1, 0), 77);
+}
+
+TEST(Readers, HostileLinesAreHarmless) {
+  std::string junk;
+  for (int i = 0; i < 5000; ++i) junk += static_cast<char>(i % 256);
+  junk += "\n";
+  const std::string lines[] = {
+      std::string("12\0 34\n", 7), "\xff\xfe\x80 5\n", "42\r\n", junk,
+      std::string(10000, '9') + "\n", "99999999999999999999999\n", "-99999999999999999999999\n",
+  };
+  for (const std::string& line : lines) {
+    ScriptedConsole s(line + line + line);
+    for (int i = 0; i < 400 && !s.con.ended(); ++i) {
+      parsenth(s.con, 1, 1);
+      parsefd(s.con, 2, 1.0);
+      double d, m;
+      lies2(s.con, 1, 2, &d, &m);
+      lies1(s.con, 1, 3, &d);
+    }
+    EXPECT_TRUE(s.con.ended());
+  }
+  ScriptedConsole crlf("42\r\n");
+  EXPECT_EQ(parsenth(crlf.con, 1, 0), 42);
+  ScriptedConsole huge("99999999999999999999999 -99999999999999999999999\n");
+  EXPECT_EQ(parsenth(huge.con, 1, 0), INT_MAX);
+  EXPECT_EQ(parsenth(huge.con, 2, 0), INT_MIN);
+  ScriptedConsole nul(std::string("12\0 34\n", 7));
+  EXPECT_EQ(parsenth(nul.con, 1, 0), 12);
+  EXPECT_EQ(parsenth(nul.con, 2, 0), 0);
+}
+
+TEST(Readers, EndOfInputIsReportedAndGivesDefaults) {
+  ScriptedConsole s("");
+  EXPECT_EQ(parsenth(s.con, 1, 7), 7);
+  EXPECT_TRUE(s.con.ended());
+  EXPECT_EQ(parse4nth(s.con, 0, 2, 8), 8);
+  EXPECT_EQ(parsefd(s.con, 1, 2.5), 2.5);
+  double d = 0, m = 0;
+  lies2(s.con, -49, -17, &d, &m);
+  EXPECT_EQ(d, -49);
+  EXPECT_EQ(m, -17);
+  lies1(s.con, 2, 3.5, &d);
+  EXPECT_EQ(d, 3.5);
+  EXPECT_EQ(s.con.readChar(), EOF);
+}
+
+TEST(Readers, LastLineWithoutLineEndCounts) {
+  ScriptedConsole s("5");
+  EXPECT_EQ(parsenth(s.con, 1, 7), 5);
+  EXPECT_FALSE(s.con.ended());
+  EXPECT_EQ(parsenth(s.con, 1, 7), 7);
+  EXPECT_TRUE(s.con.ended());
+}
+
+TEST(Lies2, SignRule) {
+  const struct { const char* line; double d, m; } cases[] = {
+      {"\n", -49, -17},     {"27\n", 27, 17},      {"-49 17\n", -49, -17}, {"0 -30\n", 0, -30},
+      {"-0 30\n", 0, 30},   {"27,5\n", 27, 17},    {"  27   5 \n", 27, 5},  {"12.5 -3\n", 12.5, 3},
+  };
+  for (const auto& c : cases) {
+    ScriptedConsole s(c.line);
+    double d = 0, m = 0;
+    lies2(s.con, -49, -17, &d, &m);
+    EXPECT_EQ(d, c.d) << c.line;
+    EXPECT_EQ(m, c.m) << c.line;
+  }
+  ScriptedConsole s("\n");
+  double d, m;
+  lies2(s.con, -49, -17, &d, &m);
+  EXPECT_EQ(s.printed(), "[Default: -49 -17.00 ] Input: ");
+}
+
+TEST(Lies1, PromptsByType) {
+  const struct { int type; const char* prompt; } cases[] = {
+      {0, " [Default: 3 ] Input: "},    {1, " [Default: 2.6 ] Input: "},
+      {2, " [Default: 2.60 ] Input: "}, {3, " [Default: 2.600 ] Input: "},
+      {7, " [Default: 2.600 ] Input: "}, {-2, "   Input: "},
+      {-1, ""},
+  };
+  for (const auto& c : cases) {
+    ScriptedConsole s("\n");
+    double v = 0;
+    lies1(s.con, c.type, 2.6, &v);
+    EXPECT_EQ(s.printed(), c.prompt);
+    EXPECT_EQ(v, 2.6);  // not rounded, also for type 0
+  }
+  ScriptedConsole s("  12.25 rest\n");
+  double v = 0;
+  lies1(s.con, 1, 2.6, &v);
+  EXPECT_EQ(v, 12.25);
+}
+
+TEST(Skip, SeparatorAndBlankLines) {
+  ScriptedConsole none("");
+  EXPECT_EQ(skip(none.con, 0), 0);
+  EXPECT_EQ(skip(none.con, -3), 0);
+  EXPECT_EQ(none.printed(), "");
+  ScriptedConsole s("");
+  EXPECT_EQ(skip(s.con, 25), 25);
+  std::string expected = "  >>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>> \n";
+  for (int i = 0; i < 25; ++i) expected += " \n";
+  EXPECT_EQ(s.printed(), expected);
+}
+
+TEST(Pausx, PrintsAndWaitsForOneCharacter) {
+  ScriptedConsole s("\nx");
+  pausx(s.con);
+  EXPECT_EQ(s.printed(), " \n \n                 press ENTER to continue...\n");
+  EXPECT_EQ(s.con.readChar(), 'x');
+}
+
+TEST(Spaces, ThirtyBlankLines) {
+  ScriptedConsole s("");
+  spaces(s.con);
+  std::string expected;
+  for (int i = 0; i < 30; ++i) expected += " \n";
+  EXPECT_EQ(s.printed(), expected);
+}
+
+TEST(DiscardPending, DropsOnlyTheRestOfTheCurrentLine) {
+  ScriptedConsole s("abc\n12\n");
+  EXPECT_EQ(s.con.readChar(), 'a');
+  s.con.discardPending();
+  EXPECT_EQ(parsenth(s.con, 1, 0), 12);
+
+  ScriptedConsole atLineEnd("\n12\n");
+  EXPECT_EQ(atLineEnd.con.readChar(), '\n');
+  atLineEnd.con.discardPending();
+  EXPECT_EQ(parsenth(atLineEnd.con, 1, 0), 12);
+}
+
+}  // namespace
+}  // namespace talvenor

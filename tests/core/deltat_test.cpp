@@ -1,0 +1,169 @@
+#include "core/deltat.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "testsupport.h"
+
+namespace talvenor {
+namespace {
+
+using testing::readFile;
+using testing::ScriptedConsole;
+using testing::TempWorkDir;
+using testing::writeFile;
+
+TEST(Deltatime, Model) {
+  const struct { int year; double value; } cases[] = {
+      {2000, 63.81}, {1989, 56.3828}, {2021, 69.337625}, {2022, 69.29}, {2450, 791.625},
+      {2499, 996.54055}, {2500, 1001}, {3000, 3638}, {3500, 7825}, {-700, 20500},
+      {-600, 18632.5}, {1850, 9.3}, {1901, -0.5456}, {1902, 0.8616},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(deltatime(c.year), c.value, 1e-9) << c.year;
+  EXPECT_EQ(deltatime(2000), 63.81);
+  EXPECT_EQ(deltatime(2022), 69.29);
+}
+
+TEST(Deltatime, OutOfRangeYearsGiveZeroWithAMessage) {
+  for (int year : {-701, 3501, -2000000000, 2000000000}) {
+    ScriptedConsole s("");
+    EXPECT_EQ(deltatime(year, &s.con), 0);
+    EXPECT_EQ(s.printed(),
+              " ??? year out of range:  -700 < year < 3500 ??? \n ??? setting Delta-T == 0 !\n");
+  }
+}
+
+TEST(Quadipola, ThroughThreePoints) {
+  EXPECT_EQ(quadipola(0, 1, 1, 2, 2, 5, 3), 10.0);  // y = x^2 + 1
+  const double xs[] = {99, 0, 1, 2};
+  const double ys[] = {99, 1, 2, 5};
+  EXPECT_EQ(quadipolb(xs, ys, 3), 10.0);
+}
+
+std::string expectedNewFile() {
+  const char* lines[] = {"2020   69.4", "2025   68.7", "2035   67.8", "2050   70.0",
+                         "2070   71.6", "2095   78.1", "2125   91.6", "2160   117.2",
+                         "2200   160.0", "2245   222.9", "2295   318.9", "2350   456.1",
+                         "2410   644.1", "2475   892.8", "2545   1174.9", "2620   1492.5",
+                         "2700   1869.8", "2785   2314.1", "2875   2833.4", "2970   3436.1",
+                         "3000   3638.0"};
+  std::string text;
+  for (const char* line : lines) text += std::string("    ") + line + " \n";
+  return text + "  'YEAR'  'DELTA_T(seconds)' \n\n";
+}
+
+TEST(Delta0x, CreatesTheFileWhenMissing) {
+  TempWorkDir dir;
+  ScriptedConsole s("");
+  EXPECT_EQ(delta0x(s.con, 1989), 0);
+  const std::string text = readFile("talvenor0x0.txt");
+  EXPECT_EQ(text.substr(0, expectedNewFile().size()), expectedNewFile());
+  EXPECT_NE(text.find(" up to year 2500, see: http"), std::string::npos);
+  EXPECT_NE(text.find(" the program next time will rebuild it in original form.\n"),
+            std::string::npos);
+  EXPECT_EQ(s.printed(), "");
+}
+
+TEST(Delta0x, InterpolatesInTheNewFile) {
+  TempWorkDir dir;
+  ScriptedConsole s("");
+  const struct { int year; double value; } cases[] = {
+      {2019, 0}, {2020, 69.36}, {2022, 69.2792}, {2025, 68.7}, {3000, 3638}, {3001, 0},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(delta0x(s.con, c.year), c.value, 1e-9) << c.year;
+  EXPECT_EQ(delta0x(s.con, 2020), 69.36);
+  EXPECT_EQ(delta0x(s.con, 2025), 68.7);
+}
+
+TEST(Delta0x, YearAbove3000TouchesNoFile) {
+  TempWorkDir dir;
+  ScriptedConsole s("");
+  EXPECT_EQ(delta0x(s.con, 3001), 0);
+  EXPECT_FALSE(std::filesystem::exists("talvenor0x0.txt"));
+}
+
+TEST(Delta0x, AnEditedFileIsReadAndNeverRewritten) {
+  TempWorkDir dir;
+  const std::string edited = "2020 70\n2030 80\n2040 100\n3000 500\nnotes\n";
+  writeFile("talvenor0x0.txt", edited);
+  ScriptedConsole s("");
+  EXPECT_NEAR(delta0x(s.con, 2030), 80, 1e-12);
+  EXPECT_NEAR(delta0x(s.con, 2035), quadipola(2020, 69.36, 2030, 80, 2040, 100, 2035), 1e-12);
+  EXPECT_EQ(readFile("talvenor0x0.txt"), edited);
+}
+
+TEST(Delta0x, YearsOutOfOrderDrawAMessageAndAWait) {
+  TempWorkDir dir;
+  writeFile("talvenor0x0.txt", "    2020   69.4 \n    2010   66.0 \n    2040   70.0 \n");
+  ScriptedConsole s("\n\n");
+  EXPECT_EQ(delta0x(s.con, 2030), 0);
+  EXPECT_EQ(s.printed(), "??? talvenor0x0.txt:\n? wrong sequence:2020\n");
+  EXPECT_EQ(s.in.tellg(), 1);  // one character read
+}
+
+TEST(Delta0x, EmptyFileIsOutOfOrder) {
+  TempWorkDir dir;
+  writeFile("talvenor0x0.txt", "");
+  ScriptedConsole s("\n");
+  EXPECT_EQ(delta0x(s.con, 2025), 0);
+  EXPECT_EQ(s.printed(), "??? talvenor0x0.txt:\n? wrong sequence:2020\n");
+}
+
+TEST(Delta0x, FileEndingEarlyGivesZeroAfterItsLastYear) {
+  TempWorkDir dir;
+  writeFile("talvenor0x0.txt", "2020 69.4\n2025 68.7\n2035 67.8\n");
+  ScriptedConsole s("");
+  EXPECT_EQ(delta0x(s.con, 2036), 0);
+  EXPECT_NEAR(delta0x(s.con, 2030), quadipola(2020, 69.36, 2025, 68.7, 2035, 67.8, 2030), 1e-12);
+  // The last year: its own interval, then the repeated last record (equal
+  // years) must not divide by zero.
+  EXPECT_NEAR(delta0x(s.con, 2035), 67.8, 1e-12);
+  EXPECT_EQ(s.printed(), "");
+}
+
+TEST(Delta0x, EqualYearsInterpolateLinearly) {
+  TempWorkDir dir;
+  writeFile("talvenor0x0.txt", "2020 69.4\n2020 70\n2030 80\n3000 90\n");
+  ScriptedConsole s("");
+  // Entries 2010, 2020 (fixed), 2020, 2030: the window 2020, 2020, 2030.
+  EXPECT_NEAR(delta0x(s.con, 2025), 75, 1e-12);
+  EXPECT_NEAR(delta0x(s.con, 2020), 69.36, 1e-12);
+}
+
+TEST(Delta0x, ALetterRepeatsThePreviousRecord) {
+  TempWorkDir dir;
+  writeFile("talvenor0x0.txt", "2020 69.4\n2030 72\nxx\n2040 75\n");
+  ScriptedConsole s("");
+  EXPECT_NEAR(delta0x(s.con, 2025), quadipola(2010, 66.1, 2020, 69.36, 2030, 72, 2025), 1e-12);
+  EXPECT_EQ(delta0x(s.con, 2035), 0);
+}
+
+TEST(Delta0x, UnwritableDirectoryReportsAndGivesZero) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+  TempWorkDir dir;
+  ::chmod(dir.path().c_str(), 0500);
+  ScriptedConsole s("");
+  EXPECT_EQ(delta0x(s.con, 2022), 0);
+  EXPECT_EQ(s.printed(), "??? talvenor0x0.txt could not be created\n");
+}
+
+TEST(Delta0x, NameTakenByADanglingLinkReportsAndGivesZero) {
+  TempWorkDir dir;
+  std::filesystem::create_symlink("no-such-dir/file", "talvenor0x0.txt");
+  ScriptedConsole s("");
+  EXPECT_EQ(delta0x(s.con, 2022), 0);
+  EXPECT_EQ(s.printed(), "??? talvenor0x0.txt could not be created\n");
+}
+
+TEST(Delta0x, UnreadableFileReportsAndGivesZero) {
+  TempWorkDir dir;
+  std::filesystem::create_directory("talvenor0x0.txt");
+  ScriptedConsole s("");
+  EXPECT_EQ(delta0x(s.con, 2022), 0);
+  EXPECT_EQ(s.printed(), "??? talvenor0x0.txt could not be read\n");
+}
+
+}  // namespace
+}  // namespace talvenor

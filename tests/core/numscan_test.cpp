@@ -1,0 +1,63 @@
+#include "core/numscan.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <string>
+
+namespace talvenor {
+namespace {
+
+TEST(Conversions, PlainDecimalNumbersOnly) {
+  EXPECT_EQ(toInt("  42abc"), 42);
+  EXPECT_EQ(toInt("-17"), -17);
+  EXPECT_EQ(toInt("+5"), 5);
+  EXPECT_EQ(toInt("x1"), 0);
+  EXPECT_EQ(toInt("-"), 0);
+  EXPECT_EQ(toDouble(" 1.5e2xyz"), 150.0);
+  EXPECT_EQ(toDouble(".5"), 0.5);
+  EXPECT_EQ(toDouble("5."), 5.0);
+  EXPECT_EQ(toDouble("2e"), 2.0);
+  EXPECT_EQ(toDouble("nan"), 0.0);
+  EXPECT_EQ(toDouble("inf"), 0.0);
+  EXPECT_EQ(toDouble("0x10"), 0.0);
+}
+
+TEST(Conversions, OutOfRangeValues) {
+  EXPECT_EQ(toInt("99999999999999999999"), INT_MAX);
+  EXPECT_EQ(toInt("-99999999999999999999"), INT_MIN);
+  EXPECT_EQ(toInt("-2147483648"), INT_MIN);
+  EXPECT_EQ(toInt("2147483648"), INT_MAX);
+  EXPECT_TRUE(std::isinf(toDouble("1e999")));
+  EXPECT_EQ(toDouble(std::string(5000, '0').append("7").c_str()), 7.0);
+}
+
+TEST(FieldScanner, StopsAtTheFirstFieldThatDoesNotConvert) {
+  FieldScanner scanner("1 2 x 3\n4 5\n");
+  int a = -1, b = -1, c = -1;
+  EXPECT_EQ(scanner.scanAll(a, b, c), 2);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);
+  EXPECT_EQ(c, -1);
+  // The next scan starts at the letter again and converts nothing.
+  int d = -1;
+  double e = -1;
+  EXPECT_EQ(scanner.scanAll(d, e), 0);
+  EXPECT_EQ(d, -1);
+}
+
+TEST(FieldScanner, SkipsAnyWhiteSpaceBetweenFields) {
+  FieldScanner scanner("  2020 \t 69.4 \n\n   2025   68.7 \n");
+  int year = 0;
+  double value = 0;
+  EXPECT_EQ(scanner.scanAll(year, value), 2);
+  EXPECT_EQ(year, 2020);
+  EXPECT_EQ(value, 69.4);
+  EXPECT_EQ(scanner.scanAll(year, value), 2);
+  EXPECT_EQ(year, 2025);
+  EXPECT_EQ(scanner.scanAll(year, value), 0);
+}
+
+}  // namespace
+}  // namespace talvenor

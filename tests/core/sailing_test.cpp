@@ -1,0 +1,99 @@
+#include "core/sailing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace talvenor {
+namespace {
+
+constexpr double hour = 1.0 / 24;
+
+TEST(Verspos, WorkedExample) {
+  double lat, lon;
+  EXPECT_EQ(verspos(0, 3 * hour, 10, 45, 40, -70, &lat, &lon), runReckoned);
+  EXPECT_NEAR(lat, 40.35355, 5e-6);
+  EXPECT_NEAR(lon, -69.53727, 5e-6);
+}
+
+TEST(Verspos, StepsAndDistance) {
+  double lat, lon;
+  // 48.75 nm in 240 steps of 0.203125 nm: due north, the latitude grows by exactly that.
+  verspos(0, 3.25 * hour, 15, 0, 10, 20, &lat, &lon);
+  EXPECT_NEAR(lat, 10 + 48.75 / 60, 1e-9);
+  EXPECT_EQ(lon, 20);
+  // A run given as a distance ignores the times.
+  EXPECT_EQ(verspos(5, 0, -250, 0, 10, 20, &lat, &lon), runReckoned);
+  EXPECT_NEAR(lat, 10 + 250.0 / 60, 1e-9);
+  EXPECT_EQ(verspos(0, 0, -2000.5, 90, 10, 20, &lat, &lon), runTooLong);
+  EXPECT_GT(lon, 20);
+}
+
+TEST(Verspos, RunsBelowOneMileDoNotMove) {
+  double lat, lon;
+  EXPECT_EQ(verspos(0, 0, -0.9, 45, 10, 20, &lat, &lon), runReckoned);
+  EXPECT_EQ(lat, 10);
+  EXPECT_EQ(lon, 20);
+  verspos(0, 0, -1.0, 0, 10, 20, &lat, &lon);
+  EXPECT_NEAR(lat, 10 + 1.0 / 60, 1e-12);
+  EXPECT_EQ(verspos(1, 0, 15, 45, 10, 20, &lat, &lon), runReckoned);  // jd2 before jd1
+  EXPECT_EQ(lat, 10);
+}
+
+TEST(Verspos, ReachingThePole) {
+  double lat, lon;
+  EXPECT_EQ(verspos(0, 0, -40, 0, 89.5, 0, &lat, &lon), runReachedPole);
+  EXPECT_EQ(verspos(0, 0, -40, 180, -89.5, 0, &lat, &lon), runReachedPole);
+}
+
+TEST(Verspos, AbsurdRunsStayDefined) {
+  double lat, lon;
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(verspos(0, 1, inf, 45, 10, 20, &lat, &lon) != runReckoned, true);
+  EXPECT_EQ(verspos(0, 1, 1e300, 45, 10, 20, &lat, &lon) != runReckoned, true);
+}
+
+TEST(Shiftpos, EastWestAndMercator) {
+  double lat, lon, lat2, lon2;
+  shiftpos(60, 0, 10, 90.005, &lat, &lon);
+  EXPECT_NEAR(lon, 11, 1e-9);  // along the equator: one degree
+  shiftpos(60, 0, 10, 90.02, &lat2, &lon2);
+  EXPECT_NE(lon2, lon);  // the rhumb-line formula
+  EXPECT_NEAR(lon2, 11, 1e-3);
+}
+
+TEST(Shiftpos, StartsNoCloserToThePoleThan89) {
+  double a, b, c, d;
+  shiftpos(30, 89.5, 0, 0, &a, &b);
+  shiftpos(30, 89, 0, 0, &c, &d);
+  EXPECT_EQ(a, c);
+  EXPECT_EQ(b, d);
+}
+
+TEST(Shiftpos, NegativeDistanceGoesBackwards) {
+  double lat, lon;
+  shiftpos(-10, 40, -70, 45, &lat, &lon);
+  EXPECT_LT(lat, 40);
+  EXPECT_LT(lon, -70);
+}
+
+TEST(Bestver, DistanceAndDirection) {
+  EXPECT_NEAR(bestver(1, 0, 0, 0, 0.01, 1), 0.6, 1e-12);
+  EXPECT_NEAR(bestver(2, 0, 0, 0, 0.01, 1), 84.289, 5e-4);
+  EXPECT_NEAR(bestver(2, 0, 0, 0, 0.1, 1), 89.427, 5e-4);
+  EXPECT_EQ(bestver(2, 0, 0, 1, 0, 1), 0);
+  EXPECT_EQ(bestver(2, 1, 0, 0, 0, 1), 180);
+  EXPECT_NEAR(bestver(2, 0, 0, -1, -1, 1), 225, 1e-9);
+  EXPECT_NEAR(bestver(2, 0, 0, 1, -1, 1), 315, 1e-9);
+  EXPECT_NEAR(bestver(2, 0, 0, -1, 1, 1), 135, 1e-9);
+}
+
+TEST(Bestver, AcrossThe180thMeridian) {
+  const double cm = 0.5;
+  EXPECT_NEAR(bestver(1, 10, 179.9 * cm, 10, -179.9 * cm, cm), 60 * 0.2 * cm, 1e-6);
+  EXPECT_NEAR(bestver(2, 10, 179.9 * cm, 10, -179.9 * cm, cm), 90, 1);
+}
+
+}  // namespace
+}  // namespace talvenor

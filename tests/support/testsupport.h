@@ -1,0 +1,67 @@
+// Helpers shared by the tests: a console on strings, and a temporary working
+// directory for the files the program keeps.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "core/console.h"
+
+namespace talvenor::testing {
+
+// A console that reads the given text and collects what is printed.
+struct ScriptedConsole {
+  explicit ScriptedConsole(const std::string& input) : in(input), con(in, out) {}
+  std::string printed() const { return out.str(); }
+
+  std::istringstream in;
+  std::ostringstream out;
+  Console con;
+};
+
+// Makes a new empty directory the working directory for the life of the
+// object, and goes back and removes it afterwards.
+class TempWorkDir {
+ public:
+  TempWorkDir() : previous_(std::filesystem::current_path()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "talvenor-test-XXXXXX").string();
+    const char* made = ::mkdtemp(pattern.data());
+    if (made == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = made;
+    std::filesystem::current_path(path_);
+  }
+  ~TempWorkDir() {
+    std::filesystem::current_path(previous_);
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempWorkDir(const TempWorkDir&) = delete;
+  TempWorkDir& operator=(const TempWorkDir&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path path_;
+};
+
+inline std::string readFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+inline void writeFile(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+}
+
+}  // namespace talvenor::testing
