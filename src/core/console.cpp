@@ -6,9 +6,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "angles.h"
+#include "format.h"
 #include "numscan.h"
 
 namespace talvenor {
@@ -66,21 +66,10 @@ void Console::print(std::string_view text) { out_ << text; }
 void Console::line(std::string_view text) { out_ << text << '\n'; }
 
 void Console::printf(const char* format, ...) {
-  char small[256];
   va_list args;
   va_start(args, format);
-  va_list again;
-  va_copy(again, args);
-  const int needed = std::vsnprintf(small, sizeof small, format, args);
+  out_ << formatTextV(format, args);
   va_end(args);
-  if (needed >= 0 && static_cast<std::size_t>(needed) < sizeof small) {
-    out_.write(small, needed);
-  } else if (needed >= 0) {
-    std::string big(static_cast<std::size_t>(needed) + 1, '\0');
-    std::vsnprintf(big.data(), big.size(), format, again);
-    out_.write(big.data(), needed);
-  }
-  va_end(again);
 }
 
 int Console::readChar() {

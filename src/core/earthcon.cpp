@@ -1,0 +1,77 @@
+#include "earthcon.h"
+
+#include "angles.h"
+#include "console.h"
+#include "deltat.h"
+
+namespace talvenor {
+
+namespace {
+
+double limited(double value, double low, double lowTo, double high, double highTo) {
+  if (value > high) return highTo;
+  if (value < low) return lowTo;
+  return value;
+}
+
+}  // namespace
+
+void earthcon(Console& con, EarthconMemory& memory, int year, double temperature,
+              double pressure, double* DeltaT, double* temperatureOut, double* pressureOut) {
+  const double fromFile = delta0x(con, year);
+  const double fromModel = deltatime(year, &con);
+  if (memory.memtime == 1) memory.DeltaT0 = memory.DeltaTmem;
+  else if (year >= 2021 && year <= 3000) memory.DeltaT0 = fromFile;
+  else memory.DeltaT0 = fromModel;
+  double temp0 = temperature;
+  double press0 = pressure;
+
+  con.print(" ");
+  for (int i = 0; i < 39; ++i) con.print("\n");
+  con.print("\n");
+  con.line("  The following STANDARD CONDITIONS should only");
+  con.line("  be modified, if alternative parameters");
+  con.line("  are known with sufficient precision!\n");
+  con.line("  **********> EARTH-CONDITIONS <****************");
+  if (year <= 2022) con.printf("    Delta_T=TT-UT1= %2.2f sec\n", memory.DeltaT0);
+  else con.printf("    Delta_T=TT-UT1= %2.2f sec (extrapolated!)\n", memory.DeltaT0);
+  if (year > 3000) con.printf("    NOTE: Year>3000: year=%d\n", year);
+  con.printf("    Temperature = %.1f deg Celsius \n", temperature);
+  con.printf("    Pressure    = %.1f hPa. \n", pressure);
+  con.line("  **********************************************\n");
+  con.line("       To modify, enter 1, else press RETURN:");
+  con.print("###> ");
+
+  // An empty answer, or one that is no number, keeps the sentinel: no choice.
+  constexpr double noAnswer = 9999;
+  double answer = noAnswer;
+  lies1(con, -2, noAnswer, &answer);
+  const int choice = itrunc(answer + 0.5);
+  if (choice == 0) {
+    memory.DeltaT0 = 0;
+    memory.DeltaTmem = 0;
+    memory.memtime = 1;
+  } else if (choice == 1) {
+    con.line("Change following values or press ENTER:");
+    memory.memtime = 1;
+    double value;
+    con.print("###> Delta_T = ");
+    lies1(con, 2, memory.DeltaT0, &value);
+    memory.DeltaT0 = limited(value, -1000, -999, 6000, 5999);
+    memory.DeltaTmem = memory.DeltaT0;
+    con.print("###> Temperature = ");
+    lies1(con, 1, temp0, &value);
+    temp0 = limited(value, -100, -99, 2000, 1999);
+    con.printf(">> temp %.1f\n", temp0);
+    con.print("###> Pressure = ");
+    lies1(con, 1, press0 < 0 ? 0 : press0, &value);
+    press0 = limited(value, 0, 0, 2000, 1999);
+    con.printf(">> press %.1f\n", press0);
+    con.readChar();
+  }
+  *DeltaT = memory.DeltaT0;
+  *temperatureOut = temp0;
+  *pressureOut = press0;
+}
+
+}  // namespace talvenor

@@ -1,0 +1,53 @@
+// The record files talvenor0x1.txt and talvenor0x2.txt: the values of each
+// observation's last use, nine text lines each, and the reset dialogue that
+// removes them on request at the start of a run.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "observation.h"
+
+namespace talvenor {
+
+class Console;
+
+// The nine lines of one record file.
+struct ObservationRecord {
+  UtcDateTime time;        // lines 1, 2
+  DegMin latitude;         // line 3
+  DegMin longitude;        // line 4
+  int body;                // line 5
+  int star;
+  DegMin sextant;          // line 6, with a reserved integer written as 0
+  double indexCorrection;  // line 7
+  double heightOfEye;
+  double intercept;        // line 8
+  double azimuth;
+  double reserved;         // carried on, 3.14 in a running program, 0 after a stop
+  double line9First;       // line 9: temperature and pressure (observation 1),
+  double line9Second;      //         course and speed (observation 2)
+};
+
+const char* recordFileName(int observation);
+
+std::string formatRecord(const ObservationRecord& record);
+
+// Reads the fields in order into `record`. A field that does not convert stops
+// the reading there: it and every later field keep the values they had.
+void scanRecord(std::string_view text, ObservationRecord& record);
+
+// False when the file cannot be opened for reading.
+bool readRecord(int observation, ObservationRecord& record);
+// Creates the file unless one exists already (which is never replaced).
+bool createRecord(int observation, const ObservationRecord& record);
+// Replaces the file in one step.
+bool writeRecord(int observation, const ObservationRecord& record);
+
+// The message for a record file that could not be written.
+void reportUnwritable(Console& con, int observation);
+
+// Asks whether to remove both record files and then the Delta-T file.
+void resetDialog(Console& con);
+
+}  // namespace talvenor
