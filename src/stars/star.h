@@ -1,0 +1,21 @@
+// The apparent geocentric place of a catalogue star at the instant of a sight.
+#pragma once
+
+namespace talvenor {
+
+// From the star's FK5 mean place for J2000.0, in this order: proper motion up
+// to the date (scaled for the radial velocity), ecliptic of J2000.0,
+// precession to the date, annual parallax, nutation in longitude, annual
+// aberration with the terms of the Earth's eccentricity, equator of date.
+//
+// Writes, in degrees: the declination, the Greenwich hour angle [0, 360), the
+// apparent sidereal time of Greenwich (GHA of Aries) [0, 360), the right
+// ascension (-180, 180] and the sidereal hour angle [0, 360). The date and
+// time are UTC; DeltaT (TT - UT1) is in seconds. Returns `star`.
+//
+// `star` is a star number from 0 to 57; any other number is reduced as row 58,
+// the dummy copy of Polaris, so that no number reads outside the catalogue.
+int starseph(int star, double DeltaT, int year, int month, int day, int hour, int minute,
+             int second, double* dec, double* gha, double* gast, double* ra, double* sha);
+
+}  // namespace talvenor

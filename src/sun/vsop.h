@@ -1,0 +1,48 @@
+// The heliocentric VSOP87D series: the term functions and the one evaluation
+// rule that every body's series (Earth, Venus, Mars, Jupiter, Saturn) uses.
+// A series of one coordinate is a list of power blocks; block k holds the
+// terms A*cos(B + C*t) that are multiplied by t^k, in the published order.
+#pragma once
+
+namespace talvenor {
+
+// One periodic term: amplitude A (radians or au), phase B (radians),
+// frequency C (radians per Julian millennium). A term with C = 0 stands for
+// +A (B = 0) or -A (B = pi).
+struct VsopTerm {
+  double a, b, c;
+};
+
+struct VsopBlock {
+  const VsopTerm* terms;
+  int count;
+};
+
+// The blocks of one coordinate, block k for the power t^k.
+struct VsopSeries {
+  const VsopBlock* blocks;
+  int count;
+};
+
+// Longitude, latitude and radius vector of one body.
+struct VsopBody {
+  VsopSeries l, b, r;
+};
+
+// Radians to degrees, 180/pi in double arithmetic.
+inline constexpr double vsopDegreesPerRadian = 57.29577951308232;
+
+// Adds 2pi (formed as pi + pi) to a negative angle until it is no longer
+// negative; 0 and above, and NaN, come back unchanged. An angle so negative
+// that adding 2pi no longer changes it (and minus infinity) gives NaN.
+double norm2pi(double x);
+
+// The cosine of norm2pi(x).
+double cost(double x);
+
+// The power sum of one coordinate at t (Julian millennia of TT from J2000.0):
+// each block summed term by term in order, then X1*t + X0 + X2*t^2 + ...
+// added from the left. The coordinate's final step is the caller's.
+double vsopSum(const VsopSeries& series, double t);
+
+}  // namespace talvenor
