@@ -9,6 +9,7 @@
 
 #include "planets/planet.h"
 #include "sun/nutation.h"
+#include "sun/sun.h"
 
 namespace talvenor {
 namespace {
@@ -73,6 +74,16 @@ TEST(Planeteph, VenusOn1989October19) {
   EXPECT_NEAR(gha, 164.230359, 0.5e-6);
   EXPECT_NEAR(ra, 249.585520, 0.5e-6);
   EXPECT_NEAR(hp, 0.178020, 0.5e-6);
+}
+
+// GAST depends only on the instant: the Sun's routine gives the same.
+TEST(Planeteph, SiderealTimeAgreesWithTheSun) {
+  double dec, gha, gast, ra, hp, sd, jde;
+  suneph(57.0, 1989, 10, 19, 1, 45, 11, &dec, &gha, &gast, &ra, &hp, &sd, &jde);
+  EXPECT_NEAR(jde, 2447818.5737037, 0.5e-7);
+  for (int body = 4; body <= 7; ++body) {
+    EXPECT_EQ(placeOf(body, {57.0, 1989, 10, 19, 1, 45, 11}).gast, gast) << body;
+  }
 }
 
 TEST(Planeteph, WritesWhatThePlaceHolds) {
