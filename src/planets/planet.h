@@ -1,0 +1,33 @@
+// The apparent geocentric place of Venus, Mars, Jupiter or Saturn at the
+// instant of a sight: the Earth's and the planet's heliocentric positions, one
+// light-time correction, annual aberration, the FK5 correction, nutation in
+// longitude, then the equator of date with the true obliquity.
+#pragma once
+
+namespace talvenor {
+
+// body: 4 Venus, 5 Mars, 6 Jupiter, 7 Saturn; DeltaT = TT - UT1 in seconds;
+// the date and UTC time of the sight. Writes the declination (degrees), GHA,
+// GAST (the GHA of Aries) and right ascension (degrees in [0, 360)) and the
+// equatorial horizontal parallax (minutes of arc).
+// Any other body code has no place: GAST is still that of the instant, the
+// declination, right ascension and parallax are 0, and the GHA equals GAST.
+void planeteph(int body, double DeltaT, int year, int month, int day, int hour, int minute,
+               int second, double* dec, double* gha, double* gast, double* ra, double* hp);
+
+// What planeteph computes, together with the geocentric distance that gives
+// the parallax (au; 0 for an unknown body) and the light time (days).
+struct PlanetPlace {
+  double dec, gha, gast, ra, hp;
+  double distance;
+  double lightTime;
+};
+
+PlanetPlace planetplace(int body, double DeltaT, int year, int month, int day, int hour,
+                        int minute, int second);
+
+// Apparent ecliptic longitude and latitude of date (radians) to right ascension
+// in [0, 360) and declination (degrees) with the true obliquity eps (degrees).
+void eclipticToEquator(double lambda, double beta, double eps, double* ra, double* dec);
+
+}  // namespace talvenor
