@@ -1,0 +1,238 @@
+#include "dialogues.h"
+
+#include <climits>
+#include <cmath>
+
+#include "angles.h"
+#include "console.h"
+#include "run.h"
+#include "sailing.h"
+#include "screens.h"
+#include "stars/starmenu.h"
+#include "sun/nutation.h"
+
+namespace talvenor {
+
+namespace {
+
+void deltaTLine(Console& con, const Run& run) { con.printf(" Delta-T : %.2f sec\n", run.DeltaT); }
+
+// The position lines of a dialogue screen: "<label>D deg MM.MM' ", the
+// minutes padded to five characters where `padded`.
+void angleLine(Console& con, const char* label, DegMin angle, bool padded) {
+  con.printf("%s%d deg %*.2f' \n", label, angle.degrees, padded ? 5 : 0, angle.minutes);
+}
+
+void positionLines(Console& con, const Run& run, const char* latLabel, const char* lonLabel,
+                   bool padded) {
+  angleLine(con, latLabel, run.latitude, padded);
+  angleLine(con, lonLabel, run.longitude, padded);
+}
+
+// Reads an angle as degrees and minutes with the current value as default.
+DegMin readAngle(Console& con, DegMin current, double* degreesTyped) {
+  double d, m;
+  lies2(con, current.degrees, current.minutes, &d, &m);
+  *degreesTyped = d;
+  return {itrunc(d), m};
+}
+
+void bodyEcho(Console& con, const Run& run, bool withStarNumber) {
+  static const char* const echoes[] = {
+      " => Sun lower rim",  " => Sun upper rim", " => Moon lower rim", " => Moon upper rim",
+      " => Planet Venus",   " => Planet Mars",   " => Planet Jupiter", " => Planet Saturn",
+  };
+  if (run.body >= SunLowerRim && run.body <= Saturn) con.line(echoes[run.body]);
+  else if (run.body == Star && withStarNumber) con.printf(" => Star %d \n", run.star);
+  else if (run.body == Star) con.line(" => Star (see catalog)");
+}
+
+}  // namespace
+
+void dateInput(Console& con, Run& run) {
+  UtcDateTime& t = run.time;
+  observationBanner(con, run);
+  con.printf("###> Year: %d   Month: %d   Day: %d\n", t.year, t.month, t.day);
+  con.line("                              Year Month Day");
+  con.printf(" [Default: %d %d %d ] Input: ", t.year, t.month, t.day);
+  t.year = parse4nth(con, run.autoflag, 1, t.year);
+  t.month = parse4nth(con, run.autoflag, 2, t.month);
+  t.day = parse4nth(con, run.autoflag, 3, t.day);
+  if (t.year < -1999) t.year = -1999;
+  if (t.year > 5999) t.year = 5999;
+  if (t.year <= 1499 || t.year > 2500) con.line(" Year outside the range of high precision!");
+  if (t.year <= 1582) {
+    con.line("\n Dates before 1582-OCT-5 are JULIAN calender");
+    con.readChar();
+  }
+}
+
+void timeInput(Console& con, Run& run) {
+  UtcDateTime& t = run.time;
+  observationBanner(con, run);
+  dateLine(con, run);
+  con.printf("\n###> Time-UTC:  %d h %d min %d sec \n", t.hour, t.minute, t.second);
+  con.line("                          Hour Minute Second");
+  con.printf(" [Default: %d %d %d ] Input: ", t.hour, t.minute, t.second);
+  t.hour = parse4nth(con, run.autoflag, 1, t.hour);
+  t.minute = parse4nth(con, run.autoflag, 2, t.minute);
+  t.second = parse4nth(con, run.autoflag, 3, t.second);
+  con.printf(" Time-UTC: %d hour %d min %d sec\n", t.hour, t.minute, t.second);
+}
+
+void observationHeader(Console& con, Run& run) {
+  observationBanner(con, run);
+  dateLine(con, run);
+  timeLine(con, run);
+  deltaTLine(con, run);
+  const UtcDateTime& t = run.time;
+  const double jd = julday(t.year, t.month, t.day, t.hour, t.minute, t.second);
+  run.gmst = green0mean(jd);
+  double meanObliquity;
+  Nutation((jd - 2451545.0) / 36525, &run.nutationLongitude, &run.nutationObliquity,
+           &meanObliquity, &run.trueObliquity);
+}
+
+bool positionInput(Console& con, Run& run) {
+  const UtcDateTime& t1 = run.memory1.time;
+  run.jd1 = julday(t1.year, t1.month, t1.day, t1.hour, t1.minute, t1.second);
+  con.printf("\n###> Latitude:  %d deg %5.2f' \n", run.latitude.degrees, run.latitude.minutes);
+  con.line("                            +-Degree Minute ");
+  double typed;
+  if (run.autoflag == 0) {
+    run.latitude = readAngle(con, run.latitude, &typed);
+    run.lat1 = dxangle(run.latitude.degrees, run.latitude.minutes);
+  }
+  if (std::fabs(run.lat1) > 90) {
+    con.printf("\n??? ERROR, Latitude=%f\n", run.lat1);
+    con.readChar();
+    return false;
+  }
+  observationBanner(con, run);
+  dateLine(con, run);
+  timeLine(con, run);
+  deltaTLine(con, run);
+  con.printf(" Latitude:  %d deg %5.2f' \n", run.latitude.degrees, run.latitude.minutes);
+  con.printf("\n###>  Longitude: %d deg %5.2f' \n", run.longitude.degrees, run.longitude.minutes);
+  con.line("                            +-Degree Minute");
+  if (run.autoflag == 0) {
+    run.longitude = readAngle(con, run.longitude, &typed);
+    run.lon1 = lim180(norm360(dxangle(run.longitude.degrees, run.longitude.minutes)));
+  }
+  return true;
+}
+
+bool deadReckoningInput(Console& con, Run& run) {
+  const UtcDateTime& t1 = run.memory1.time;
+  const UtcDateTime& t2 = run.memory2.time;
+  run.jd1 = julday(t1.year, t1.month, t1.day, t1.hour, t1.minute, t1.second);
+  run.jd2 = julday(t2.year, t2.month, t2.day, t2.hour, t2.minute, t2.second);
+  skip(con, 25);
+  con.line(" ~~~ DEAD RECKONING Pos.2 from obs.1 ~~~\n");
+  con.line(" To find position 2 by 'dead reckoning',");
+  con.line(" give course-direction and velocity");
+  con.line(" while sailing from pos-1 to pos-2:");
+  con.line("");
+  con.print(" Enter COURSE direction (degrees): \n ");
+  con.printf("###> Default: [%5.2f]  ", run.course);
+  if (run.autoflag == 0) run.course = parsefd(con, 1, run.course);
+  con.line("");
+  con.line(" Now enter the velocity. ");
+  con.line(" (If negative, it will be interpreted ");
+  con.line(" as a distance [nm], not as a velocity)\n");
+  con.print(" Enter VELOCITY (knots): \n ");
+  con.printf("###> Default: [%5.2f]  ", run.speed);
+  if (run.autoflag == 0) {
+    run.speed = parsefd(con, 1, run.speed);
+    if (run.speed < 0) {
+      con.printf(" Dist between Pos1 and Pos2= %6.2f[nm]\n", -run.speed);
+      con.readChar();
+    }
+  }
+  // A course within a degree of north, or a speed below one knot: no run.
+  if (itrunc(run.course) == 0) run.speed = 0;
+  if (itrunc(run.speed) == 0) run.speed = 0;
+  const int flag = verspos(run.jd1, run.jd2, run.speed, run.course, run.lat1, run.lon1, &run.lat2,
+                           &run.lon2);
+  if (flag == runTooLong) con.line(" ??? ERROR- Distance too large");
+  if (flag == runReachedPole) con.line(" ??? ERROR- Latitude > 89 deg");
+  if (flag != runReckoned) {
+    con.line(" press ENTER to restart!");
+    con.readChar();
+    return false;
+  }
+  run.latitude = toDegMin(run.lat2);
+  run.longitude = toDegMin(run.lon2);
+  return true;
+}
+
+void bodyInput(Console& con, Run& run) {
+  observationBanner(con, run);
+  dateLine(con, run);
+  timeLine(con, run);
+  deltaTLine(con, run);
+  if (run.observation == 1) {
+    positionLines(con, run, " Latitude:  ", " Longitude: ", true);
+  } else {
+    con.printf(" Course: %2.2f  Velocity: %2.2f\n", run.course, run.speed);
+    positionLines(con, run, " DR-Latitude:  ", " DR-Longitude: ", true);
+  }
+  skip(con, 25);
+  con.printf(" ~~~~~~~~~~~ [%d.] Observation ~~~~~~~~~~~~~\n\n", run.observation);
+  con.line(" Celestial object: Sun, Moon, Planet, Star?");
+  con.line("");
+  con.line(" 0=SUN lower rim,    1=UPPER rim of SUN");
+  con.line(" 2=MOON lower rim,   3=UPPER rim of MOON");
+  con.line(" 4=VENUS, 5=MARS 6=JUPITER 7=SATURN 8=*STAR*");
+  con.line("");
+  con.printf("###>  [Default: %d  ]   Input: ", run.body);
+  const int typed = parse4nth(con, run.autoflag, 1, run.body);
+  run.body = typed >= 0 ? typed : (typed == INT_MIN ? INT_MAX : -typed);
+  bodyEcho(con, run, false);
+  if (run.body == Star) {
+    run.star = starlist(con, run.autoflag, run.star);
+    run.memory().star = run.star;
+  }
+}
+
+void indexCorrectionInput(Console& con, Run& run) {
+  skip(con, 25);
+  con.printf(" ~~~~~~~~~~~ [%d.] Observation ~~~~~~~~~~~~~\n\n", run.observation);
+  con.line(" SEXTANT-Data:");
+  bodyEcho(con, run, true);
+  con.printf("\n###> Index correction Ic: %.1f' \n", run.indexCorrection);
+  con.line("                         +-Minutes ");
+  con.printf(" [Default: %.1f  ] Input: ", run.indexCorrection);
+  if (run.autoflag == 0) run.indexCorrection = parsefd(con, 1, run.indexCorrection);
+}
+
+void heightOfEyeInput(Console& con, Run& run) {
+  observationBanner(con, run, true);
+  dateLine(con, run);
+  timeLine(con, run);
+  positionLines(con, run, " Latitude:  ", " Longitude: ", true);
+  con.printf(" Index corr. Ic: %.1f'\n", run.indexCorrection);
+  con.printf("\n###> Height of eye: %.2f m \n", run.heightOfEye);
+  if (run.observation != 1) return;
+  con.line("                         Meters ");
+  con.printf(" [Default: %.2f  ] Input: ", run.heightOfEye);
+  if (run.autoflag == 0) run.heightOfEye = parsefd(con, 1, run.heightOfEye);
+  if (run.heightOfEye < 0) run.heightOfEye = 0;
+  if (run.heightOfEye > 40) run.heightOfEye = 40;
+}
+
+void sextantInput(Console& con, Run& run) {
+  observationBanner(con, run, true);
+  dateLine(con, run);
+  timeLine(con, run);
+  positionLines(con, run, " Latitude:  ", " Longitude: ", false);
+  con.printf(" Indx corr. Ic: %.1f' Height of eye: %.1fm \n", run.indexCorrection, run.heightOfEye);
+  con.printf("\n###> SEXTANT measurement: Hs= %d deg %3.2f'\n", run.sextant.degrees,
+             run.sextant.minutes);
+  con.line("                          +-Degrees  Min.");
+  double degreesTyped = run.sextant.degrees;
+  if (run.autoflag == 0) run.sextant = readAngle(con, run.sextant, &degreesTyped);
+  run.hs = std::floor(degreesTyped + 0.00000001) + run.sextant.minutes / 60;
+}
+
+}  // namespace talvenor

@@ -1,0 +1,52 @@
+#include "reduction.h"
+
+#include <cmath>
+
+#include "altitude.h"
+#include "moon/moon.h"
+#include "planets/planet.h"
+#include "stars/star.h"
+#include "sun/sun.h"
+
+namespace talvenor {
+
+ReducedSight reduceSight(Console& con, const Sight& s) {
+  ReducedSight r{};
+  const UtcDateTime& t = s.time;
+  double hp, sd, jde;
+  suneph(s.DeltaT, t.year, t.month, t.day, t.hour, t.minute, t.second, &r.dec, &r.gha, &r.gast,
+         &r.ra, &hp, &sd, &jde);
+  r.sunRa = r.ra;
+  r.sunJde = jde;
+  double sunSemiDiameter = 0;
+  double usedHp = 0;
+  if (s.body == SunLowerRim || s.body == SunUpperRim) {
+    usedHp = hp;
+    sunSemiDiameter = sd;
+  } else if (s.body == MoonLowerRim || s.body == MoonUpperRim) {
+    mooneph(con, s.DeltaT, t.year, t.month, t.day, t.hour, t.minute, t.second, &r.dec, &r.gha,
+            &r.gast, &r.ra, &usedHp, &sd);
+  } else if (s.body >= Venus && s.body <= Saturn) {
+    planeteph(s.body, s.DeltaT, t.year, t.month, t.day, t.hour, t.minute, t.second, &r.dec,
+              &r.gha, &r.gast, &r.ra, &usedHp);
+  } else if (s.body == Star) {
+    starseph(s.star, s.DeltaT, t.year, t.month, t.day, t.hour, t.minute, t.second, &r.dec, &r.gha,
+             &r.gast, &r.ra, &r.sha);
+  }
+  r.hp = usedHp;
+
+  HcAz(s.latitude, s.longitude, r.dec, r.gha, &r.lha, &r.hc, &r.zn);
+  const double ho = BESCHICKUNG(s.body, s.latitude, r.zn, s.hs, s.indexCorrection, s.temperature,
+                                s.pressure, s.heightOfEye, sunSemiDiameter, usedHp, &r.parallax,
+                                &r.dip, &r.refraction, &r.semiDiameter, &r.totalCorrection);
+  // A sight below the horizon is used as its absolute value.
+  r.ho = std::fabs(ho);
+  const DegMin split = toDegMin(r.ho);
+  r.hoDegrees = split.degrees;
+  r.hoMinutes = (r.ho - r.hoDegrees) * 60;
+  r.ha = s.hs + s.indexCorrection / 60 - r.dip / 60 + r.semiDiameter / 60;
+  r.intercept = (r.ho - r.hc) * 60;
+  return r;
+}
+
+}  // namespace talvenor
