@@ -15,7 +15,7 @@ namespace talvenor {
 
 namespace {
 
-void deltaTLine(Console& con, const Run& run) { con.printf(" Delta-T : %.2f sec\n", run.DeltaT); }
+void deltaTLine(Console& con, const RunState& run) { con.printf(" Delta-T : %.2f sec\n", run.DeltaT); }
 
 // The position lines of a dialogue screen: "<label>D deg MM.MM' ", the
 // minutes padded to five characters where `padded`.
@@ -23,7 +23,7 @@ void angleLine(Console& con, const char* label, DegMin angle, bool padded) {
   con.printf("%s%d deg %*.2f' \n", label, angle.degrees, padded ? 5 : 0, angle.minutes);
 }
 
-void positionLines(Console& con, const Run& run, const char* latLabel, const char* lonLabel,
+void positionLines(Console& con, const RunState& run, const char* latLabel, const char* lonLabel,
                    bool padded) {
   angleLine(con, latLabel, run.latitude, padded);
   angleLine(con, lonLabel, run.longitude, padded);
@@ -37,7 +37,7 @@ DegMin readAngle(Console& con, DegMin current, double* degreesTyped) {
   return {itrunc(d), m};
 }
 
-void bodyEcho(Console& con, const Run& run, bool withStarNumber) {
+void bodyEcho(Console& con, const RunState& run, bool withStarNumber) {
   static const char* const echoes[] = {
       " => Sun lower rim",  " => Sun upper rim", " => Moon lower rim", " => Moon upper rim",
       " => Planet Venus",   " => Planet Mars",   " => Planet Jupiter", " => Planet Saturn",
@@ -49,7 +49,7 @@ void bodyEcho(Console& con, const Run& run, bool withStarNumber) {
 
 }  // namespace
 
-void dateInput(Console& con, Run& run) {
+void dateInput(Console& con, RunState& run) {
   UtcDateTime& t = run.time;
   observationBanner(con, run);
   con.printf("###> Year: %d   Month: %d   Day: %d\n", t.year, t.month, t.day);
@@ -67,7 +67,7 @@ void dateInput(Console& con, Run& run) {
   }
 }
 
-void timeInput(Console& con, Run& run) {
+void timeInput(Console& con, RunState& run) {
   UtcDateTime& t = run.time;
   observationBanner(con, run);
   dateLine(con, run);
@@ -80,7 +80,7 @@ void timeInput(Console& con, Run& run) {
   con.printf(" Time-UTC: %d hour %d min %d sec\n", t.hour, t.minute, t.second);
 }
 
-void observationHeader(Console& con, Run& run) {
+void observationHeader(Console& con, RunState& run) {
   observationBanner(con, run);
   dateLine(con, run);
   timeLine(con, run);
@@ -93,7 +93,7 @@ void observationHeader(Console& con, Run& run) {
            &meanObliquity, &run.trueObliquity);
 }
 
-bool positionInput(Console& con, Run& run) {
+bool positionInput(Console& con, RunState& run) {
   const UtcDateTime& t1 = run.memory1.time;
   run.jd1 = julday(t1.year, t1.month, t1.day, t1.hour, t1.minute, t1.second);
   con.printf("\n###> Latitude:  %d deg %5.2f' \n", run.latitude.degrees, run.latitude.minutes);
@@ -122,7 +122,7 @@ bool positionInput(Console& con, Run& run) {
   return true;
 }
 
-bool deadReckoningInput(Console& con, Run& run) {
+bool deadReckoningInput(Console& con, RunState& run) {
   const UtcDateTime& t1 = run.memory1.time;
   const UtcDateTime& t2 = run.memory2.time;
   run.jd1 = julday(t1.year, t1.month, t1.day, t1.hour, t1.minute, t1.second);
@@ -166,7 +166,7 @@ bool deadReckoningInput(Console& con, Run& run) {
   return true;
 }
 
-void bodyInput(Console& con, Run& run) {
+void bodyInput(Console& con, RunState& run) {
   observationBanner(con, run);
   dateLine(con, run);
   timeLine(con, run);
@@ -195,7 +195,7 @@ void bodyInput(Console& con, Run& run) {
   }
 }
 
-void indexCorrectionInput(Console& con, Run& run) {
+void indexCorrectionInput(Console& con, RunState& run) {
   skip(con, 25);
   con.printf(" ~~~~~~~~~~~ [%d.] Observation ~~~~~~~~~~~~~\n\n", run.observation);
   con.line(" SEXTANT-Data:");
@@ -206,7 +206,7 @@ void indexCorrectionInput(Console& con, Run& run) {
   if (run.autoflag == 0) run.indexCorrection = parsefd(con, 1, run.indexCorrection);
 }
 
-void heightOfEyeInput(Console& con, Run& run) {
+void heightOfEyeInput(Console& con, RunState& run) {
   observationBanner(con, run, true);
   dateLine(con, run);
   timeLine(con, run);
@@ -221,7 +221,7 @@ void heightOfEyeInput(Console& con, Run& run) {
   if (run.heightOfEye > 40) run.heightOfEye = 40;
 }
 
-void sextantInput(Console& con, Run& run) {
+void sextantInput(Console& con, RunState& run) {
   observationBanner(con, run, true);
   dateLine(con, run);
   timeLine(con, run);

@@ -6,20 +6,20 @@
 namespace talvenor {
 
 class Console;
-struct Run;
+struct RunState;
 
-void dateInput(Console& con, Run& run);
-void timeInput(Console& con, Run& run);
+void dateInput(Console& con, RunState& run);
+void timeInput(Console& con, RunState& run);
 // The screen that opens the position dialogues; also settles the sidereal
 // time and nutation the ephemeris report shows.
-void observationHeader(Console& con, Run& run);
+void observationHeader(Console& con, RunState& run);
 // False when the latitude typed lies beyond 90 degrees: the run ends.
-bool positionInput(Console& con, Run& run);
+bool positionInput(Console& con, RunState& run);
 // False when dead reckoning fails: the run starts again.
-bool deadReckoningInput(Console& con, Run& run);
-void bodyInput(Console& con, Run& run);
-void indexCorrectionInput(Console& con, Run& run);
-void heightOfEyeInput(Console& con, Run& run);
-void sextantInput(Console& con, Run& run);
+bool deadReckoningInput(Console& con, RunState& run);
+void bodyInput(Console& con, RunState& run);
+void indexCorrectionInput(Console& con, RunState& run);
+void heightOfEyeInput(Console& con, RunState& run);
+void sextantInput(Console& con, RunState& run);
 
 }  // namespace talvenor

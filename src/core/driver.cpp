@@ -18,10 +18,10 @@ namespace {
 
 using State = DriverState;
 
-// The record of the current observation from the given values.
-ObservationRecord recordOf(const Run& run, const UtcDateTime& time, DegMin latitude,
-                           DegMin longitude, int body, int star, DegMin sextant, double intercept,
-                           double azimuth) {
+// The record of an observation from the given values and the shared ones.
+ObservationRecord recordOf(const RunState& run, int observation, const UtcDateTime& time,
+                           DegMin latitude, DegMin longitude, int body, int star, DegMin sextant,
+                           double intercept, double azimuth) {
   ObservationRecord r{};
   r.time = time;
   r.latitude = latitude;
@@ -34,27 +34,29 @@ ObservationRecord recordOf(const Run& run, const UtcDateTime& time, DegMin latit
   r.intercept = intercept;
   r.azimuth = azimuth;
   r.reserved = run.reserved;
-  const bool first = run.observation == 1;
+  const bool first = observation == 1;
   r.line9First = first ? run.temperature : run.course;
   r.line9Second = first ? run.pressure : run.speed;
   return r;
 }
 
-ObservationRecord memoryRecord(const Run& run, const ObservationMemory& m) {
-  return recordOf(run, m.time, m.latitude, m.longitude, m.body, m.star, m.sextant, run.intercept,
-                  m.azimuth);
+// The record of an observation from its remembered values.
+ObservationRecord memoryRecord(const RunState& run, int observation) {
+  const ObservationMemory& m = observation == 1 ? run.memory1 : run.memory2;
+  return recordOf(run, observation, m.time, m.latitude, m.longitude, m.body, m.star, m.sextant,
+                  run.intercept, m.azimuth);
 }
 
 // The current latitude and longitude are always the split of the position
 // the pass works with, so that what is shown, written and remembered is the
 // position actually used.
-void rebuildPosition(Run& run) {
+void rebuildPosition(RunState& run) {
   const bool first = run.observation == 1;
   run.latitude = toDegMin(first ? run.lat1 : run.lat2);
   run.longitude = toDegMin(first ? run.lon1 : run.lon2);
 }
 
-void takeCurrentValues(Run& run) {
+void takeCurrentValues(RunState& run) {
   const ObservationMemory& m = run.memory();
   run.time = m.time;
   run.body = m.body;
@@ -63,10 +65,10 @@ void takeCurrentValues(Run& run) {
   rebuildPosition(run);
 }
 
-State passStart(Console& con, Run& run) {
+State passStart(Console& con, RunState& run) {
   takeCurrentValues(run);
   if (run.autoflag == 0) {
-    ObservationRecord r = memoryRecord(run, run.memory());
+    ObservationRecord r = memoryRecord(run, run.observation);
     r.latitude = run.latitude;
     r.longitude = run.longitude;
     if (readRecord(run.observation, r)) {
@@ -108,7 +110,7 @@ State passStart(Console& con, Run& run) {
   return State::ExampleScreen;
 }
 
-State exampleStep(Console& con, Run& run) {
+State exampleStep(Console& con, RunState& run) {
   if (run.observation == 1) {
     exampleScreen(con, run);
     if (run.autoflag == 0) con.readChar();
@@ -118,13 +120,13 @@ State exampleStep(Console& con, Run& run) {
   return State::DateInput;
 }
 
-State earthConditions(Console& con, Run& run) {
+State earthConditions(Console& con, RunState& run) {
   earthcon(con, run.earthconMemory, run.time.year, run.temperature, run.pressure, &run.DeltaT,
            &run.temperature, &run.pressure);
   return State::PositionInput;
 }
 
-State sightReduction(Console& con, Run& run) {
+State sightReduction(Console& con, RunState& run) {
   Sight s{};
   s.time = run.time;
   s.DeltaT = run.DeltaT;
@@ -141,11 +143,12 @@ State sightReduction(Console& con, Run& run) {
   return State::ObservationResult;
 }
 
-State observationResult(Console& con, Run& run) {
+State observationResult(Console& con, RunState& run) {
   observationResultScreen(con, run);
   const ReducedSight& s = run.sight;
-  const ObservationRecord r = recordOf(run, run.time, run.latitude, run.longitude, run.body,
-                                       run.star, run.sextant, s.intercept, s.zn);
+  const ObservationRecord r = recordOf(run, run.observation, run.time, run.latitude,
+                                       run.longitude, run.body, run.star, run.sextant, s.intercept,
+                                       s.zn);
   if (!writeRecord(run.observation, r)) reportUnwritable(con, run.observation);
   ObservationMemory& m = run.memory();
   m.time = run.time;
@@ -167,7 +170,7 @@ State observationResult(Console& con, Run& run) {
   return State::EphemerisReport;
 }
 
-State observationMenu(Console& con, Run& run) {
+State observationMenu(Console& con, RunState& run) {
   const bool first = run.observation == 1;
   con.print(first ? " ### ENTER: 1=repeat  9=stop: " : " ### ENTER: 2=repeat[2.obs.] :");
   int answer = 999;
@@ -195,13 +198,13 @@ State observationMenu(Console& con, Run& run) {
   return State::EndScreen;
 }
 
-State restart(Run& run) {
+State restart(RunState& run) {
   run.autoflag = 0;
   run.observation = 1;
   return State::PassStart;
 }
 
-State runningFix(Console& con, Run& run) {
+State runningFix(Console& con, RunState& run) {
   const double lat1 = run.fix1.latitude.degrees + run.fix1.latitude.minutes / 60;
   const double lon1 = run.fix1.longitude.degrees + run.fix1.longitude.minutes / 60;
   verspos(run.jd1, run.jd2, run.speed, run.course, lat1, lon1, &run.drLat, &run.drLon);
@@ -245,7 +248,7 @@ State runningFix(Console& con, Run& run) {
   return State::FinalResult;
 }
 
-State finalMenu(Console& con, Run& run) {
+State finalMenu(Console& con, RunState& run) {
   const bool final = run.deviationDistance < 0.1;
   if (final) {
     run.memory2.latitude = run.fixLatitude;
@@ -268,12 +271,10 @@ State finalMenu(Console& con, Run& run) {
       run.memory1.longitude = toDegMin(run.lon1);
       run.intercept = 0;
       run.reserved = 0;
-      run.observation = 1;
       con.line("\n>> fixed: write talvenor0x1.txt ");
-      if (!writeRecord(1, memoryRecord(run, run.memory1))) reportUnwritable(con, 1);
-      run.observation = 2;
+      if (!writeRecord(1, memoryRecord(run, 1))) reportUnwritable(con, 1);
       con.line(">> fixed: write talvenor0x2.txt ");
-      if (!writeRecord(2, memoryRecord(run, run.memory2))) reportUnwritable(con, 2);
+      if (!writeRecord(2, memoryRecord(run, 2))) reportUnwritable(con, 2);
       return State::EndScreen;
     }
     default:
@@ -281,7 +282,7 @@ State finalMenu(Console& con, Run& run) {
   }
 }
 
-State iteration(Console& con, Run& run) {
+State iteration(Console& con, RunState& run) {
   run.autoflag = 1;
   iterationScreen(con);
   iterationStart(run.jd1, run.jd2, run.speed, run.course, run.fix.fixLat, run.fix.fixLon,
@@ -294,7 +295,7 @@ State iteration(Console& con, Run& run) {
   return State::PassStart;
 }
 
-State step(Console& con, Run& run, State state) {
+State step(Console& con, RunState& run, State state) {
   switch (state) {
     case State::StartScreen:
       titleScreen(con);
@@ -364,7 +365,7 @@ State step(Console& con, Run& run, State state) {
 }  // namespace
 
 int runTalvenor(Console& con) {
-  Run run;
+  RunState run;
   delta0x(con, run.memory1.time.year);
   State state = State::StartScreen;
   while (state != State::EndScreen) {

@@ -79,7 +79,7 @@ void resetDialog(Console& con) {
   } else {
     con.line(" OK, - No RESET of files 0x0,0x1,0x2.txt");
   }
-  con.print("         ... press ENTER to continue: ");
+  con.line("         ... press ENTER to continue: ");
   con.readChar();
 }
 

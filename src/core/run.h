@@ -10,7 +10,7 @@
 
 namespace talvenor {
 
-struct Run {
+struct RunState {
   int observation = 1;  // of the current pass, 1 or 2
   int autoflag = 0;     // 1 during the automatic re-run of the iteration
 
@@ -65,7 +65,7 @@ struct Run {
   int sunrise[7] = {};  // rise h, m, set h, m, rise and set azimuth, twilight
   int intersectionErrorCount = 0;
 
-  Run();
+  RunState();
 };
 
 }  // namespace talvenor

@@ -67,7 +67,7 @@ void titleScreen(Console& con) {
   con.line("");
 }
 
-void exampleScreen(Console& con, const Run& run) {
+void exampleScreen(Console& con, const RunState& run) {
   const char* tildes = " ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ ";
   skip(con, 25);
   con.line(" Talvenor by SEXTANT and CLOCK\n");
@@ -106,7 +106,7 @@ void creditsScreen(Console& con) {
   con.line("\n           --- END ---");
 }
 
-void observationBanner(Console& con, const Run& run, bool variant) {
+void observationBanner(Console& con, const RunState& run, bool variant) {
   skip(con, 25);
   con.line(" Talvenor by SEXTANT and CLOCK ");
   con.printf(variant ? " ~~~~~~~~~~~ [%d.] Observation ~~~~~~~~~~~~~ \n\n"
@@ -114,15 +114,15 @@ void observationBanner(Console& con, const Run& run, bool variant) {
              run.observation);
 }
 
-void dateLine(Console& con, const Run& run) {
+void dateLine(Console& con, const RunState& run) {
   con.printf(" Year: %d   Month: %d   Day: %d\n", run.time.year, run.time.month, run.time.day);
 }
 
-void timeLine(Console& con, const Run& run) {
+void timeLine(Console& con, const RunState& run) {
   con.printf(" Time-UTC:  %d h %d min %d sec \n", run.time.hour, run.time.minute, run.time.second);
 }
 
-void observationResultScreen(Console& con, const Run& run) {
+void observationResultScreen(Console& con, const RunState& run) {
   const ReducedSight& s = run.sight;
   observationBanner(con, run);
   dateLine(con, run);
@@ -155,7 +155,7 @@ void observationResultScreen(Console& con, const Run& run) {
   con.line(" ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~");
 }
 
-void ephemerisReport(Console& con, const Run& run) {
+void ephemerisReport(Console& con, const RunState& run) {
   const ReducedSight& s = run.sight;
   con.line(" ... press ENTER to continue:");
   if (run.autoflag == 0) con.readChar();
@@ -207,7 +207,7 @@ void ephemerisReport(Console& con, const Run& run) {
   con.line("        ... press ENTER to continue, or:");
 }
 
-void renewedPositionScreen(Console& con, const Run& run) {
+void renewedPositionScreen(Console& con, const RunState& run) {
   const ReducedSight& s = run.sight;
   skip(con, 25);
   con.line(" Renewing Position 2 after sailing from Pos. 1");
@@ -233,7 +233,7 @@ void renewedPositionScreen(Console& con, const Run& run) {
   con.printf(" ==> Azimut   = %6.2f degrees  \n", s.zn);
 }
 
-void finalResultScreen(Console& con, const Run& run) {
+void finalResultScreen(Console& con, const RunState& run) {
   skip(con, 25);
   con.line("   Talvenor by  SEXTANT and CLOCK");
   con.line(" ~~~~~~~~~~~~~~~ FINAL RESULT ~~~~~~~~~~~~~");

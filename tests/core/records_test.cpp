@@ -85,7 +85,7 @@ TEST(ResetDialog, EnterAloneResetsNothing) {
   resetDialog(s.con);
   EXPECT_EQ(s.printed(),
             "  To RESET files 0x1,0x2 enter:'R' or '1' ==> OK, - No RESET of files 0x0,0x1,0x2.txt\n"
-            "         ... press ENTER to continue: ");
+            "         ... press ENTER to continue: \n");
   EXPECT_EQ(s.con.readChar(), EOF);  // the pause took the 'z'
   EXPECT_TRUE(std::filesystem::exists("talvenor0x1.txt"));
 }
@@ -100,7 +100,7 @@ TEST(ResetDialog, ResetRecordsWhenNoneExist) {
             " ??? file talvenor0x1.txt possibly PROTECTED\n"
             " ??? file talvenor0x2.txt possibly PROTECTED\n"
             "  To RESET file 0x0 enter:'X' or '2' ==> OK, - No RESET of file 0x0.txt\n"
-            "         ... press ENTER to continue: ");
+            "         ... press ENTER to continue: \n");
   EXPECT_TRUE(std::filesystem::exists("talvenor0x0.txt"));
 }
 
@@ -113,7 +113,7 @@ TEST(ResetDialog, ResetEverything) {
   EXPECT_EQ(s.printed(),
             "  To RESET files 0x1,0x2 enter:'R' or '1' ==> OK, + RESETTiNG files 0x1 and 0x2.txt\n"
             "  To RESET file 0x0 enter:'X' or '2' ==> OK, + RESETTiNG file 0x0.txt\n"
-            "         ... press ENTER to continue: ");
+            "         ... press ENTER to continue: \n");
   for (const char* name : {"talvenor0x0.txt", "talvenor0x1.txt", "talvenor0x2.txt"})
     EXPECT_FALSE(std::filesystem::exists(name)) << name;
   EXPECT_FALSE(s.con.ended());

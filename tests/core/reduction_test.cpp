@@ -1,0 +1,132 @@
+#include "core/reduction.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/altitude.h"
+#include "moon/moon.h"
+#include "planets/planet.h"
+#include "stars/star.h"
+#include "sun/sun.h"
+#include "testsupport.h"
+
+namespace talvenor {
+namespace {
+
+using testing::ScriptedConsole;
+
+Sight sightOf(int body, int star = 0) {
+  Sight s{};
+  s.time = {1992, 12, 20, 0, 0, 0};
+  s.DeltaT = 57;
+  s.body = body;
+  s.star = star;
+  s.latitude = 40;
+  s.longitude = -70;
+  s.hs = 30;
+  s.indexCorrection = 1.5;
+  s.heightOfEye = 4;
+  s.temperature = 10;
+  s.pressure = 1020;
+  return s;
+}
+
+struct Place {
+  double dec, gha, gast, ra, hp, sd, jde, sha;
+};
+
+Place sun(const Sight& s) {
+  Place p{};
+  const UtcDateTime& t = s.time;
+  suneph(s.DeltaT, t.year, t.month, t.day, t.hour, t.minute, t.second, &p.dec, &p.gha, &p.gast,
+         &p.ra, &p.hp, &p.sd, &p.jde);
+  return p;
+}
+
+// Checks that the reduction used `place` with the given HP and Sun semi-diameter.
+void expectReducedWith(const Sight& s, const ReducedSight& r, const Place& place, double hp,
+                       double sunSd) {
+  EXPECT_EQ(r.dec, place.dec);
+  EXPECT_EQ(r.gha, place.gha);
+  EXPECT_EQ(r.hp, hp);
+  double lha, hc, zn;
+  HcAz(s.latitude, s.longitude, place.dec, place.gha, &lha, &hc, &zn);
+  EXPECT_EQ(r.hc, hc);
+  EXPECT_EQ(r.zn, zn);
+  double p, dip, refr, sd, total;
+  const double ho = BESCHICKUNG(s.body, s.latitude, zn, s.hs, s.indexCorrection, s.temperature,
+                                s.pressure, s.heightOfEye, sunSd, hp, &p, &dip, &refr, &sd, &total);
+  EXPECT_EQ(r.ho, std::fabs(ho));
+  EXPECT_EQ(r.intercept, (std::fabs(ho) - hc) * 60);
+  EXPECT_EQ(r.ha, s.hs + s.indexCorrection / 60 - dip / 60 + sd / 60);
+  const Place theSun = sun(s);
+  EXPECT_EQ(r.sunRa, theSun.ra);
+  EXPECT_EQ(r.sunJde, theSun.jde);
+}
+
+TEST(Reduction, SunLimbsUseTheSunsParallaxAndSemiDiameter) {
+  for (int body : {0, 1}) {
+    const Sight s = sightOf(body);
+    ScriptedConsole con("");
+    const Place p = sun(s);
+    expectReducedWith(s, reduceSight(con.con, s), p, p.hp, p.sd);
+  }
+}
+
+TEST(Reduction, LargeBodyCodesAreTheSunsCentre) {
+  const Sight s = sightOf(9);
+  ScriptedConsole con("");
+  const ReducedSight r = reduceSight(con.con, s);
+  expectReducedWith(s, r, sun(s), 0, 0);
+  EXPECT_EQ(r.semiDiameter, 0);
+  EXPECT_EQ(r.parallax, 0);
+}
+
+TEST(Reduction, MoonPlanetAndStar) {
+  {
+    const Sight s = sightOf(2);
+    const UtcDateTime& t = s.time;
+    ScriptedConsole quiet("");
+    Place p{};
+    mooneph(quiet.con, s.DeltaT, t.year, t.month, t.day, t.hour, t.minute, t.second, &p.dec,
+            &p.gha, &p.gast, &p.ra, &p.hp, &p.sd);
+    ScriptedConsole con("");
+    expectReducedWith(s, reduceSight(con.con, s), p, p.hp, 0);
+    EXPECT_EQ(con.printed(), quiet.printed());  // the Moon's separator
+  }
+  {
+    const Sight s = sightOf(5);
+    const UtcDateTime& t = s.time;
+    Place p{};
+    planeteph(5, s.DeltaT, t.year, t.month, t.day, t.hour, t.minute, t.second, &p.dec, &p.gha,
+              &p.gast, &p.ra, &p.hp);
+    ScriptedConsole con("");
+    expectReducedWith(s, reduceSight(con.con, s), p, p.hp, 0);
+  }
+  {
+    const Sight s = sightOf(8, 53);
+    const UtcDateTime& t = s.time;
+    Place p{};
+    starseph(53, s.DeltaT, t.year, t.month, t.day, t.hour, t.minute, t.second, &p.dec, &p.gha,
+             &p.gast, &p.ra, &p.sha);
+    ScriptedConsole con("");
+    const ReducedSight r = reduceSight(con.con, s);
+    expectReducedWith(s, r, p, 0, 0);
+    EXPECT_EQ(r.sha, p.sha);
+  }
+}
+
+TEST(Reduction, SightBelowTheHorizonIsUsedAsItsAbsoluteValue) {
+  Sight s = sightOf(8, 53);
+  s.hs = -1;
+  s.heightOfEye = 40;
+  ScriptedConsole con("");
+  const ReducedSight r = reduceSight(con.con, s);
+  EXPECT_GT(r.ho, 0);
+  EXPECT_EQ(r.hoDegrees, static_cast<int>(r.ho));
+  EXPECT_NEAR(r.hoMinutes, (r.ho - r.hoDegrees) * 60, 1e-12);
+}
+
+}  // namespace
+}  // namespace talvenor
