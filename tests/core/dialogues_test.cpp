@@ -1,0 +1,179 @@
+#include "core/dialogues.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "core/angles.h"
+#include "core/run.h"
+#include "session.h"
+
+namespace talvenor {
+namespace {
+
+using testing::contains;
+using testing::ScriptedConsole;
+
+TEST(DateInput, YearLimitsAndWarnings) {
+  const struct { const char* line; int year; bool warning; bool julian; } cases[] = {
+      {"1499", 1499, true, true},   {"1500", 1500, false, true},  {"1582", 1582, false, true},
+      {"1583", 1583, false, false}, {"2500", 2500, false, false}, {"2501", 2501, true, false},
+      {"7000", 5999, true, false},  {"-3000", -1999, true, true},
+  };
+  for (const auto& c : cases) {
+    RunState run;
+    run.time = run.memory1.time;
+    ScriptedConsole s(std::string(c.line) + "\nx");
+    dateInput(s.con, run);
+    EXPECT_EQ(run.time.year, c.year) << c.line;
+    EXPECT_EQ(run.time.month, 10);
+    EXPECT_EQ(contains(s.printed(), " Year outside the range of high precision!\n"), c.warning)
+        << c.line;
+    EXPECT_EQ(contains(s.printed(), "\n Dates before 1582-OCT-5 are JULIAN calender\n"), c.julian)
+        << c.line;
+    // The Julian-calendar note waits for one character.
+    EXPECT_EQ(s.con.readChar(), c.julian ? EOF : 'x') << c.line;
+  }
+}
+
+TEST(DateInput, JulianPauseEvenDuringTheAutomaticRerun) {
+  RunState run;
+  run.autoflag = 1;
+  run.time = {1500, 1, 1, 0, 0, 0};
+  ScriptedConsole s("\nx");
+  dateInput(s.con, run);
+  EXPECT_EQ(s.con.readChar(), 'x');
+}
+
+TEST(TimeInput, MissingFieldsKeepTheirDefaults) {
+  RunState run;
+  run.time = run.memory1.time;
+  ScriptedConsole s("12 5\n");
+  timeInput(s.con, run);
+  EXPECT_EQ(run.time.hour, 12);
+  EXPECT_EQ(run.time.minute, 5);
+  EXPECT_EQ(run.time.second, 11);
+  EXPECT_TRUE(contains(s.printed(), " Time-UTC: 12 hour 5 min 11 sec\n"));
+}
+
+TEST(PositionInput, LongitudeFoldedIntoHalfATurn) {
+  const struct { const char* line; double lon; } cases[] = {
+      {"190 0", -170}, {"-180 0", 180}, {"0 -30", -0.5}, {"-4 30", -4.5},
+  };
+  for (const auto& c : cases) {
+    RunState run;
+    ScriptedConsole s(std::string("\n") + c.line + "\n");
+    ASSERT_TRUE(positionInput(s.con, run));
+    EXPECT_DOUBLE_EQ(run.lon1, c.lon) << c.line;
+  }
+}
+
+TEST(PositionInput, LatitudeBeyond90) {
+  RunState run;
+  ScriptedConsole s("95 0\n\n");
+  EXPECT_FALSE(positionInput(s.con, run));
+  EXPECT_TRUE(contains(s.printed(), "\n??? ERROR, Latitude=95.000000\n"));
+  RunState edge;
+  ScriptedConsole ok("90 0\n\n");
+  EXPECT_TRUE(positionInput(ok.con, edge));
+  EXPECT_EQ(edge.lat1, 90);
+  RunState beyond;
+  ScriptedConsole no("90 0.6\n\n");
+  EXPECT_FALSE(positionInput(no.con, beyond));
+}
+
+TEST(DeadReckoningInput, NoRunBelowADegreeOrAKnot) {
+  for (const char* lines : {"0.5\n15\n", "128\n0.9\n", "-0.9\n15\n"}) {
+    RunState run;
+    ScriptedConsole s(lines);
+    ASSERT_TRUE(deadReckoningInput(s.con, run));
+    EXPECT_EQ(run.speed, 0) << lines;
+    EXPECT_EQ(run.lat2, run.lat1);
+    EXPECT_EQ(run.lon2, run.lon1);
+  }
+}
+
+TEST(DeadReckoningInput, ADistanceInsteadOfASpeed) {
+  RunState run;
+  ScriptedConsole north("10\n-12.5\n\n");
+  ASSERT_TRUE(deadReckoningInput(north.con, run));
+  EXPECT_TRUE(contains(north.printed(), " Dist between Pos1 and Pos2=  12.50[nm]\n"));
+  EXPECT_EQ(run.speed, -12.5);
+  EXPECT_FALSE(north.con.ended());  // the pause took the last line end
+}
+
+TEST(DeadReckoningInput, FailuresRestart) {
+  RunState far;
+  ScriptedConsole s("90\n-2000.5\n\n\n");
+  EXPECT_FALSE(deadReckoningInput(s.con, far));
+  EXPECT_TRUE(contains(s.printed(), " ??? ERROR- Distance too large\n press ENTER to restart!\n"));
+  RunState pole;
+  pole.lat1 = 89.5;
+  ScriptedConsole north("360\n-60\n\n\n");
+  EXPECT_FALSE(deadReckoningInput(north.con, pole));
+  EXPECT_TRUE(contains(north.printed(), " ??? ERROR- Latitude > 89 deg\n press ENTER to restart!\n"));
+}
+
+TEST(BodyInput, CodesTakenAsTheirAbsoluteValue) {
+  const struct { const char* line; int body; const char* echo; } cases[] = {
+      {"-4", 4, " => Planet Venus\n"},
+      {"9", 9, nullptr},
+      {"-2147483648", INT_MAX, nullptr},
+      {"3", 3, " => Moon upper rim\n"},
+  };
+  for (const auto& c : cases) {
+    RunState run;
+    ScriptedConsole s(std::string(c.line) + "\n");
+    bodyInput(s.con, run);
+    EXPECT_EQ(run.body, c.body) << c.line;
+    if (c.echo != nullptr) EXPECT_TRUE(contains(s.printed(), c.echo)) << c.line;
+    else EXPECT_FALSE(contains(s.printed(), " => ")) << c.line;
+  }
+}
+
+TEST(BodyInput, AStarIsRememberedAtOnce) {
+  RunState run;
+  ScriptedConsole s("8\n53\n\n");
+  bodyInput(s.con, run);
+  EXPECT_EQ(run.star, 53);
+  EXPECT_EQ(run.memory1.star, 53);
+}
+
+TEST(HeightOfEyeInput, LimitsAndObservationTwo) {
+  const struct { const char* line; double height; } cases[] = {{"55", 40}, {"-2", 0}, {"3.5", 3.5}};
+  for (const auto& c : cases) {
+    RunState run;
+    ScriptedConsole s(std::string(c.line) + "\n");
+    heightOfEyeInput(s.con, run);
+    EXPECT_EQ(run.heightOfEye, c.height) << c.line;
+  }
+  RunState second;
+  second.observation = 2;
+  ScriptedConsole s("7\n");
+  heightOfEyeInput(s.con, second);
+  EXPECT_EQ(second.heightOfEye, 20);
+  EXPECT_FALSE(contains(s.printed(), "Input"));
+}
+
+TEST(SextantInput, DecimalAltitude) {
+  const struct { const char* line; double hs; } cases[] = {
+      {"-3 30", -3.5}, {"0 -30", -0.5}, {"27 2", 27 + 2.0 / 60}, {"27.5 3", 27 + 3.0 / 60},
+  };
+  for (const auto& c : cases) {
+    RunState run;
+    ScriptedConsole s(std::string(c.line) + "\n");
+    sextantInput(s.con, run);
+    EXPECT_DOUBLE_EQ(run.hs, c.hs) << c.line;
+  }
+  RunState automatic;
+  automatic.autoflag = 1;
+  automatic.sextant = {49, 11.0};
+  ScriptedConsole none("");
+  sextantInput(none.con, automatic);
+  EXPECT_DOUBLE_EQ(automatic.hs, 49 + 11.0 / 60);
+  EXPECT_FALSE(none.con.ended());
+}
+
+}  // namespace
+}  // namespace talvenor
