@@ -277,6 +277,38 @@ TEST(Session, EveryBodyReduces) {
   }
 }
 
+// The number printed after `label` in the output.
+double printedAfter(const std::string& output, const std::string& label) {
+  const std::size_t at = output.find(label);
+  if (at == std::string::npos) return -9999;
+  return std::stod(output.substr(at + label.size()));
+}
+
+TEST(Session, EphemerisReportShowsTheWorkedPlaces) {
+  // Delta-T 57 s typed in the earth-conditions editor; the first sight of the
+  // built-in defaults, 1989-10-19 01:45:11 UTC, of the Sun, the Moon and Venus.
+  // Each place to the digits given for it: half a unit of the last digit.
+  const struct { const char* body; double dec, gha, ra, hp, tolerance; } cases[] = {
+      {"0", -9.9183752, 210.0343528, 203.7815265, 0.1471561, 5e-8},
+      {"2", 27.68555, 330.01491, 83.80097, 59.1840, 5e-6},
+      {"4", -25.040170, 164.230359, 249.585520, 0.178020, 5e-7},
+  };
+  for (const auto& c : cases) {
+    TempWorkDir dir;
+    SightLines first;
+    first.earth = "1\n57\n\n\n";  // the editor: Delta-T, temperature, pressure, ENTER
+    first.body = c.body;
+    const Session s = runProgram(startLines() + observation1(first));
+    const std::string& out = s.output;
+    EXPECT_NEAR(printedAfter(out, " Declination = "), c.dec, c.tolerance) << c.body;
+    EXPECT_NEAR(printedAfter(out, " GHA (dec.) = "), c.gha, c.tolerance) << c.body;
+    EXPECT_NEAR(printedAfter(out, " Rectascension = "), c.ra, c.tolerance) << c.body;
+    EXPECT_NEAR(printedAfter(out, "'[max:"), c.hp, 0.005) << c.body;  // printed with 2 decimals
+    EXPECT_NEAR(printedAfter(out, " GAST (appar. Sid.Time) = "), 53.8158794, 5e-8) << c.body;
+    EXPECT_NEAR(printedAfter(out, " ========== JDE = "), 2447818.5737037, 5e-8) << c.body;
+  }
+}
+
 TEST(Session, UnwritableRecordIsReportedAndTheRunGoesOn) {
   TempWorkDir dir;
   std::filesystem::create_directory("talvenor0x1.txt");
