@@ -21,7 +21,10 @@ namespace fs = std::filesystem;
 struct Script {
   const char* name;
   const char* input;
+  const char* finalLine;  // what the output must hold at the end of the run
 };
+
+constexpr const char* stopped = ">> fixed: write talvenor0x2.txt";
 
 // The title screen and the reset dialogue, then observation 1 (example
 // screen, date, [a pause for a Julian date], time, earth conditions,
@@ -29,18 +32,32 @@ struct Script {
 // report's pause), "2" for observation 2 (date, [pause], time, course,
 // speed, body, sextant, the report's pause), "3" for the running fix, "9" to
 // stop and the credits' pause. The sextant altitudes are close to the
-// computed ones, so that the fix is found.
+// computed ones, so that the fix is found; at the most negative instant a
+// date can give (month, day and time all INT_MIN) the places are meaningless,
+// and the run is there for its time alone.
 const Script scripts[] = {
+    // Start-up and shut-down alone: the title screen, the end of input, the
+    // credits.
+    {"no input", "", "--- END ---"},
     {"two Sun sights, 1989 (the defaults)",
      "\n\n"
      "\n1989 10 19\n1 45 11\n\n-49 -17\n90 38\n0\n2\n20\n27 2\n\n"
      "2\n1989 10 19\n5 0 50\n128\n15\n0\n49 11\n\n"
-     "3\n9\n\n"},
+     "3\n9\n\n",
+     stopped},
     {"Mars and Saturn sights, -1999",
      "\n\n"
      "\n-1999 1 1\n\n13 0 0\n\n40 0\n-20 0\n5\n0\n10\n26 10\n\n"
      "2\n-1999 1 1\n\n21 0 0\n90\n10\n7\n31 0\n\n"
-     "3\n9\n\n"},
+     "3\n9\n\n",
+     stopped},
+    {"Mars and Saturn sights, -1999-INT_MIN",
+     "\n\n"
+     "\n-1999 -2147483648 -2147483648\n\n-2147483648 -2147483648 -2147483648\n\n40 0\n-20 0\n5\n0\n"
+     "10\n26 10\n\n"
+     "2\n-1999 -2147483648 -2147483648\n\n-2147483648 -2147483648 -2147483648\n90\n10\n7\n31 0\n\n"
+     "3\n9\n\n",
+     stopped},
 };
 
 // Runs the program once with standard input from `inputFile` and standard
@@ -90,11 +107,10 @@ void sessionBench(benchmark::State& state, Script script) {
     state.ResumeTiming();
     ok = runProgram(inputFile, outputFile) && ok;
   }
-  // The run must have come through the running fix to the credits.
+  // The run must have come to its end.
   std::ifstream output(outputFile, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(output), std::istreambuf_iterator<char>()};
-  if (!ok || text.find("--- END ---") == std::string::npos ||
-      text.find(">> fixed: write talvenor0x2.txt") == std::string::npos) {
+  if (!ok || text.find(script.finalLine) == std::string::npos) {
     state.SkipWithError("the program did not complete the scripted run");
   }
 
