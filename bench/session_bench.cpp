@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,8 +64,9 @@ const Script scripts[] = {
 
 // Runs the program once with standard input from `inputFile` and standard
 // output into `outputFile`, in the current working directory; true when it
-// exited with status 0.
-bool runProgram(const fs::path& inputFile, const fs::path& outputFile) {
+// exited with status 0. Adds the CPU time it used (user and system) to
+// `cpuSeconds`.
+bool runProgram(const fs::path& inputFile, const fs::path& outputFile, double& cpuSeconds) {
   const pid_t pid = ::fork();
   if (pid < 0) return false;
   if (pid == 0) {
@@ -75,9 +78,12 @@ bool runProgram(const fs::path& inputFile, const fs::path& outputFile) {
     ::_exit(127);
   }
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
+  struct rusage usage {};
+  while (::wait4(pid, &status, 0, &usage) < 0) {
     if (errno != EINTR) return false;
   }
+  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  cpuSeconds += seconds(usage.ru_utime) + seconds(usage.ru_stime);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -101,12 +107,17 @@ void sessionBench(benchmark::State& state, Script script) {
   fs::current_path(work);
 
   bool ok = true;
+  double cpuSeconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
     removeEverythingIn(work);
     state.ResumeTiming();
-    ok = runProgram(inputFile, outputFile) && ok;
+    ok = runProgram(inputFile, outputFile, cpuSeconds) && ok;
   }
+  // The program's own CPU time per run, in ms: less disturbed than the wall
+  // clock by other work on the machine and by waiting for the disk.
+  state.counters["program_cpu_ms"] =
+      benchmark::Counter(cpuSeconds * 1000, benchmark::Counter::kAvgIterations);
   // The run must have come to its end.
   std::ifstream output(outputFile, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(output), std::istreambuf_iterator<char>()};
