@@ -3,7 +3,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace talvenor {
 
@@ -35,6 +34,13 @@ double binadeEdge(double x) {
   return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & 0xfff0000000000000u);
 }
 
+// x reduced by whole turns of the double 2pi, exactly, into (0, 2pi].
+double remainderOfTurn(double x) {
+  const double twoPi = pi + pi;
+  const double r = std::fmod(x, twoPi);
+  return r < 0 ? r + twoPi : r;
+}
+
 }  // namespace
 
 // The result is exactly that of the plain loop `while (x < 0) x = x + twoPi;`
@@ -59,8 +65,10 @@ double binadeEdge(double x) {
 // before the edge, and those near 0, are made one by one.
 double norm2pi(double x) {
   const double twoPi = pi + pi;
-  // Where one addition no longer changes x, the loop would never end.
-  if (x < 0 && x + twoPi == x) return std::numeric_limits<double>::quiet_NaN();
+  // Where one addition no longer changes x, the loop would never end (such
+  // angles come only from dates millions of years away): the exact remainder
+  // of a turn serves there instead; minus infinity gives NaN.
+  if (x < 0 && x + twoPi == x) return remainderOfTurn(x);
   if (x < 0) x = x + twoPi;
   while (x < -16.0) {
     const double edge = binadeEdge(x);

@@ -7,7 +7,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "sun/vsop.h"
 
@@ -15,8 +14,12 @@ namespace talvenor::testing {
 
 inline constexpr double twoPi = 3.141592653589793 + 3.141592653589793;
 
+// Beyond the reach of the additions, the exact remainder of a turn.
 inline double norm2piLoop(double x) {
-  if (x < 0 && x + twoPi == x) return std::numeric_limits<double>::quiet_NaN();
+  if (x < 0 && x + twoPi == x) {
+    const double r = std::fmod(x, twoPi);
+    return r < 0 ? r + twoPi : r;
+  }
   while (x < 0) x = x + twoPi;
   return x;
 }

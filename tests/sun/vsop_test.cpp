@@ -27,13 +27,17 @@ TEST(Norm2pi, LiftsNegativeAnglesByRepeatedAdditions) {
 
 TEST(Norm2pi, NanStaysNan) { EXPECT_TRUE(std::isnan(norm2pi(std::nan("")))); }
 
-TEST(Norm2pi, AngleBeyondReachOfTheAdditionsGivesNan) {
+TEST(Norm2pi, AngleBeyondReachOfTheAdditionsIsReducedExactly) {
   // Near 1e17 the doubles are 16 apart: adding 2pi changes nothing, and the
-  // additions would never end.
-  EXPECT_TRUE(std::isnan(norm2pi(-1e17)));
-  EXPECT_TRUE(std::isnan(norm2pi(-1e300)));
+  // additions would never end. The exact remainder of a turn serves instead.
+  const double twoPi = 6.283185307179586;
+  for (double x : {-1e17, -1e300, -std::numeric_limits<double>::max(), -0x1p57}) {
+    const double r = norm2pi(x);
+    EXPECT_EQ(r, std::fmod(x, twoPi) + twoPi) << x;
+    EXPECT_GE(r, 0) << x;
+    EXPECT_LE(r, twoPi) << x;
+  }
   EXPECT_TRUE(std::isnan(norm2pi(-std::numeric_limits<double>::infinity())));
-  EXPECT_TRUE(std::isnan(norm2pi(-std::numeric_limits<double>::max())));
 }
 
 TEST(Norm2pi, ManyTurnsEndInRange) {
