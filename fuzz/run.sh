@@ -21,8 +21,17 @@ trap 'rm -rf "$scratch"' EXIT
 for target in "${targets[@]}"; do
   mkdir -p "$scratch/$target"
   log="$scratch/$target.log"
+  options=()
+  # The dialogue targets get the words of the dialogue, and inputs short
+  # enough that even hundreds of iterations typed in a row stay far below
+  # the time limit.
+  case $target in
+    dialogue) options=(-dict=fuzz/dialogue.dict -max_len=1024) ;;
+    dialogue_files) options=(-dict=fuzz/dialogue.dict -max_len=2048) ;;
+  esac
   if ! "build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-      -artifact_prefix="$artifacts/$target-" "$scratch/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
+      "${options[@]}" -artifact_prefix="$artifacts/$target-" "$scratch/$target" \
+      "fuzz/corpus/$target" >"$log" 2>&1; then
     tail -n 80 "$log"
     echo "fuzz target $target FAILED; the input is in $artifacts/"
     exit 1
