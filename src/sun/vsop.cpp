@@ -1,6 +1,8 @@
 #include "sun/vsop.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace talvenor {
@@ -27,13 +29,46 @@ double blockSum(const VsopBlock& block, double t) {
   return x;
 }
 
+// -2^e for a negative normal x with 2^e <= |x| < 2^(e+1): the sign and the
+// exponent of x with its significand cleared.
+double binadeEdge(double x) {
+  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & 0xfff0000000000000u);
+}
+
 }  // namespace
 
+// The result is exactly that of the plain loop `while (x < 0) x = x + twoPi;`
+// with every addition rounded, but the additions are counted binade by
+// binade instead of made one by one (a few dozen operations per binade, where
+// the loop would make up to 10^10 additions for the earliest instants).
+//
+// Why that gives the same bits. Take the binade [-2^(e+1), -2^e] in which x
+// lies; every double in it is a multiple of u = 2^(e-52). As long as the
+// exact sum x + 2pi stays in it too, rounding that sum means rounding 2pi to
+// a multiple of u, so each addition adds the same step D, whatever x is.
+// The only exception is a tie (2pi exactly halfway between two multiples of
+// u): rounding to even then picks the candidate that makes the significand
+// even, so the sum is an even multiple of u, and from an even multiple the
+// even candidate is the same one every time. After one plain addition x is
+// such a sum, and so D = (x + 2pi) - x, seen once and exact, is the step of
+// every later addition in the binade; `turns` additions add turns * D, which
+// is exact as well (a multiple of u smaller than 2^e). `turns` stays two
+// short of the room left to the edge -2^e: enough for the rounding of the
+// quotient and for the last addition's exact sum to stay in the binade,
+// since D > pi wherever an addition still changes x. The few additions just
+// before the edge, and those near 0, are made one by one.
 double norm2pi(double x) {
   const double twoPi = pi + pi;
-  // Each addition rounds, so the result is that of the repeated additions.
   // Where one addition no longer changes x, the loop would never end.
   if (x < 0 && x + twoPi == x) return std::numeric_limits<double>::quiet_NaN();
+  if (x < 0) x = x + twoPi;
+  while (x < -16.0) {
+    const double edge = binadeEdge(x);
+    const double step = (x + twoPi) - x;
+    const double turns = std::floor((edge - x) / step) - 2;
+    if (turns > 0) x = x + turns * step;
+    while (x <= edge) x = x + twoPi;  // into the next binade
+  }
   while (x < 0) x = x + twoPi;
   return x;
 }

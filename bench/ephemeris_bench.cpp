@@ -1,0 +1,91 @@
+// One call of each ephemeris routine at each benchmark epoch: suneph,
+// mooneph, starseph (Sirius), and planeteph for each planet.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+#include "core/console.h"
+#include "epochs.h"
+#include "moon/moon.h"
+#include "planets/planet.h"
+#include "stars/star.h"
+#include "sun/sun.h"
+
+namespace talvenor::bench {
+namespace {
+
+// Swallows everything written to it.
+class NullBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+struct Place {
+  double dec, gha, gast, ra, hp, sd, extra;
+};
+
+void sunBench(benchmark::State& state, Epoch e) {
+  for (auto _ : state) {
+    Place p;
+    suneph(e.DeltaT, e.year, e.month, e.day, e.hour, e.minute, e.second, &p.dec, &p.gha, &p.gast,
+           &p.ra, &p.hp, &p.sd, &p.extra);
+    benchmark::DoNotOptimize(p);
+  }
+}
+
+void moonBench(benchmark::State& state, Epoch e) {
+  NullBuffer discard;
+  std::ostream out(&discard);
+  std::istringstream in;
+  Console con(in, out);
+  for (auto _ : state) {
+    Place p;
+    mooneph(con, e.DeltaT, e.year, e.month, e.day, e.hour, e.minute, e.second, &p.dec, &p.gha,
+            &p.gast, &p.ra, &p.hp, &p.sd);
+    benchmark::DoNotOptimize(p);
+  }
+}
+
+void starBench(benchmark::State& state, Epoch e) {
+  constexpr int sirius = 53;
+  for (auto _ : state) {
+    Place p;
+    benchmark::DoNotOptimize(starseph(sirius, e.DeltaT, e.year, e.month, e.day, e.hour, e.minute,
+                                      e.second, &p.dec, &p.gha, &p.gast, &p.ra, &p.extra));
+    benchmark::DoNotOptimize(p);
+  }
+}
+
+void planetBench(benchmark::State& state, int body, Epoch e) {
+  for (auto _ : state) {
+    Place p;
+    planeteph(body, e.DeltaT, e.year, e.month, e.day, e.hour, e.minute, e.second, &p.dec, &p.gha,
+              &p.gast, &p.ra, &p.hp);
+    benchmark::DoNotOptimize(p);
+  }
+}
+
+const bool registered = [] {
+  const char* const planets[] = {"Venus", "Mars", "Jupiter", "Saturn"};
+  for (const Epoch& e : epochs) {
+    const std::string at = std::string("/") + e.name;
+    benchmark::RegisterBenchmark(("suneph" + at).c_str(), sunBench, e)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("mooneph" + at).c_str(), moonBench, e)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("starseph" + at).c_str(), starBench, e)
+        ->Unit(benchmark::kMicrosecond);
+    for (int body = 4; body <= 7; ++body) {
+      benchmark::RegisterBenchmark(("planeteph/" + std::string(planets[body - 4]) + at).c_str(),
+                                   planetBench, body, e)
+          ->Unit(benchmark::kMicrosecond);
+    }
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace talvenor::bench
