@@ -9,9 +9,14 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <type_traits>
 
 #include "core/console.h"
 #include "fuzzsupport.h"
@@ -36,6 +41,40 @@ T pick(const T (&table)[N], unsigned choice) {
   return table[choice % N];
 }
 
+// What a field reader must give, worked out with the C library from the line
+// it read last: the line cut with strtok at blanks, commas and semicolons
+// behind one blank, and field n converted with strtol (held to the int range)
+// or strtod. Only fields of plain decimal characters are compared with strtod,
+// since it also reads forms such as "inf" or "0x1p3" that are no numbers here.
+template <class T>
+std::optional<T> expectedField(const Console::FieldBuffers& b, int n, T fallback) {
+  if (n <= 1) {
+    if (std::strlen(b.str2) <= 1) return fallback;
+    n = 1;
+  }
+  std::string line = std::string(" ") + b.str2;
+  char* field = std::strtok(line.data(), " ,;");
+  for (int i = 1; i < n && field != nullptr; ++i) field = std::strtok(nullptr, " ,;");
+  if (field == nullptr) return fallback;
+  if constexpr (std::is_same_v<T, int>) {
+    const long long v = std::strtoll(field, nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+  } else {
+    if (std::strspn(field, " \t\n\v\f\r+-.0123456789eE") != std::strlen(field)) return std::nullopt;
+    return std::strtod(field, nullptr);
+  }
+}
+
+template <class T>
+void checkField(const Console::FieldBuffers& b, int n, T fallback, T got, const char* what) {
+  const std::optional<T> expected = expectedField(b, n, fallback);
+  if (!expected) return;
+  const bool same = *expected == got || (std::isnan(static_cast<double>(*expected)) &&
+                                         std::isnan(static_cast<double>(got)));
+  check(same && std::signbit(static_cast<double>(*expected)) == std::signbit(static_cast<double>(got)),
+        what);
+}
+
 std::streamoff position(std::istream& in) {
   return in.rdbuf()->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
 }
@@ -54,23 +93,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const unsigned arg = static_cast<unsigned>(op) / 11;
     const unsigned arg2 = arg * 7 + 3;
     switch (reader) {
-      case 0:
-        parsenth(con, pick(fieldNumbers, arg), pick(intDefaults, arg2));
+      case 0: {
+        const int n = pick(fieldNumbers, arg);
+        const int fallback = pick(intDefaults, arg2);
+        checkField(con.parsenthBuffers, n, fallback, parsenth(con, n, fallback), "parsenth field");
         break;
+      }
       case 1: {
         const int flag = pick(autoflags, arg2);
         const std::streamoff before = position(in);
         const int fallback = pick(intDefaults, arg);
-        const int got = parse4nth(con, flag, pick(fieldNumbers, arg), fallback);
+        const int n = pick(fieldNumbers, arg);
+        const int got = parse4nth(con, flag, n, fallback);
         if (flag == 1) {
           check(got == fallback, "parse4nth with the flag set must give its default");
           check(position(in) == before, "parse4nth with the flag set must read nothing");
+        } else {
+          checkField(con.parse4nthBuffers, n, fallback, got, "parse4nth field");
         }
         break;
       }
       case 2: {
-        const double got = parsefd(con, pick(fieldNumbers, arg), pick(doubleDefaults, arg2));
-        (void)got;
+        const int n = pick(fieldNumbers, arg);
+        const double fallback = pick(doubleDefaults, arg2);
+        checkField(con.parsefdBuffers, n, fallback, parsefd(con, n, fallback), "parsefd field");
         break;
       }
       case 3: {
