@@ -7,6 +7,6 @@
 namespace talvenor {
 
 std::string formatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string formatTextV(const char* format, va_list args);
+std::string formatTextV(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
 
 }  // namespace talvenor

@@ -75,13 +75,20 @@ bool createTextFile(const char* path, const std::string& text) {
   if (writeTemporary(path, text, temp)) {
     // A hard link appears complete or not at all, and fails when the name
     // is taken, so an existing file is never replaced.
-    const int linked = ::link(temp.c_str(), path);
-    const int linkError = errno;
+    if (::link(temp.c_str(), path) == 0) {
+      ::unlink(temp.c_str());
+      return true;
+    }
+    // Where hard links are not supported, a rename that refuses to replace
+    // a file does the same.
+    if (errno != EEXIST &&
+        ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path, RENAME_NOREPLACE) == 0)
+      return true;
+    const int error = errno;
     ::unlink(temp.c_str());
-    if (linked == 0) return true;
-    if (linkError == EEXIST) return false;
+    if (error == EEXIST) return false;
   }
-  // Where hard links are not supported, create the file exclusively instead.
+  // Where neither is supported, create the file exclusively instead.
   const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   const bool written = writeAll(fd, text);

@@ -1,0 +1,171 @@
+// Fuzzes the console readers on a console whose input is the fuzz bytes.
+//
+// The input drives itself: one character read from the console chooses the
+// next reader call and its arguments, and that reader then reads its line or
+// character from the same input, so that the calls and what they read
+// interleave in every order.
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <type_traits>
+
+#include "core/console.h"
+#include "fuzzsupport.h"
+
+namespace {
+
+using namespace talvenor;
+using fuzzing::check;
+
+constexpr int fieldNumbers[] = {INT_MIN, -1, 0, 1, 1, 1, 2, 3, 4, 5, 20, 31, 62, INT_MAX};
+constexpr int intDefaults[] = {0, -1, 7, 999, 1989, INT_MIN, INT_MAX, -2000, 43};
+constexpr double inf = std::numeric_limits<double>::infinity();
+const double doubleDefaults[] = {0.0,     -0.0,   2.6,      -49,   -17.0,   0.5,
+                                 -0.5,    1e308,  -1e308,   inf,   -inf,    std::nan(""),
+                                 DBL_MIN, 2147483647.5, -2147483648.5, 1013.25};
+constexpr int lies1Types[] = {INT_MIN, -3, -2, -1, 0, 1, 2, 3, 4, INT_MAX};
+constexpr int autoflags[] = {0, 1, 1, -1, 2, INT_MIN};
+constexpr int skipCounts[] = {INT_MIN, -1, 0, 1, 2, 25};
+
+template <class T, std::size_t N>
+T pick(const T (&table)[N], unsigned choice) {
+  return table[choice % N];
+}
+
+// What a field reader must give, worked out with the C library from the line
+// it read last: the line cut with strtok at blanks, commas and semicolons
+// behind one blank, and field n converted with strtol (held to the int range)
+// or strtod. Only fields of plain decimal characters are compared with strtod,
+// since it also reads forms such as "inf" or "0x1p3" that are no numbers here.
+template <class T>
+std::optional<T> expectedField(const Console::FieldBuffers& b, int n, T fallback) {
+  if (n <= 1) {
+    if (std::strlen(b.str2) <= 1) return fallback;
+    n = 1;
+  }
+  std::string line = std::string(" ") + b.str2;
+  char* field = std::strtok(line.data(), " ,;");
+  for (int i = 1; i < n && field != nullptr; ++i) field = std::strtok(nullptr, " ,;");
+  if (field == nullptr) return fallback;
+  if constexpr (std::is_same_v<T, int>) {
+    const long long v = std::strtoll(field, nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+  } else {
+    if (std::strspn(field, " \t\n\v\f\r+-.0123456789eE") != std::strlen(field)) return std::nullopt;
+    return std::strtod(field, nullptr);
+  }
+}
+
+template <class T>
+void checkField(const Console::FieldBuffers& b, int n, T fallback, T got, const char* what) {
+  const std::optional<T> expected = expectedField(b, n, fallback);
+  if (!expected) return;
+  const bool same = *expected == got || (std::isnan(static_cast<double>(*expected)) &&
+                                         std::isnan(static_cast<double>(got)));
+  check(same && std::signbit(static_cast<double>(*expected)) == std::signbit(static_cast<double>(got)),
+        what);
+}
+
+std::streamoff position(std::istream& in) {
+  return in.rdbuf()->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::istringstream in(fuzzing::bytes(data, size));
+  fuzzing::DiscardedOutput out;
+  Console con(in, out.stream());
+
+  for (;;) {
+    const int op = con.readChar();
+    if (op == EOF) break;
+    const unsigned reader = static_cast<unsigned>(op) % 11;
+    const unsigned arg = static_cast<unsigned>(op) / 11;
+    const unsigned arg2 = arg * 7 + 3;
+    switch (reader) {
+      case 0: {
+        const int n = pick(fieldNumbers, arg);
+        const int fallback = pick(intDefaults, arg2);
+        checkField(con.parsenthBuffers, n, fallback, parsenth(con, n, fallback), "parsenth field");
+        break;
+      }
+      case 1: {
+        const int flag = pick(autoflags, arg2);
+        const std::streamoff before = position(in);
+        const int fallback = pick(intDefaults, arg);
+        const int n = pick(fieldNumbers, arg);
+        const int got = parse4nth(con, flag, n, fallback);
+        if (flag == 1) {
+          check(got == fallback, "parse4nth with the flag set must give its default");
+          check(position(in) == before, "parse4nth with the flag set must read nothing");
+        } else {
+          checkField(con.parse4nthBuffers, n, fallback, got, "parse4nth field");
+        }
+        break;
+      }
+      case 2: {
+        const int n = pick(fieldNumbers, arg);
+        const double fallback = pick(doubleDefaults, arg2);
+        checkField(con.parsefdBuffers, n, fallback, parsefd(con, n, fallback), "parsefd field");
+        break;
+      }
+      case 3: {
+        double d = 0, m = 0;
+        lies2(con, pick(doubleDefaults, arg), pick(doubleDefaults, arg2), &d, &m);
+        // The minutes carry the sign of the degrees unless these are 0.
+        check(!(d < 0 && m > 0) && !(d > 0 && m < 0), "lies2 sign rule");
+        break;
+      }
+      case 4: {
+        double x = 0;
+        lies1(con, pick(lies1Types, arg), pick(doubleDefaults, arg2), &x);
+        break;
+      }
+      case 5:
+        con.readChar();
+        break;
+      case 6:
+        con.discardPending();
+        break;
+      case 7:
+        check(skip(con, pick(skipCounts, arg)) == std::max(0, pick(skipCounts, arg)), "skip count");
+        break;
+      case 8:
+        pausx(con);
+        break;
+      case 9:
+        spaces(con);
+        break;
+      default: {
+        char line[64];
+        const std::size_t room = 1 + arg % 62;
+        const std::size_t got = con.readLine(line, room);
+        check(got <= room && line[got] == '\0', "readLine stays in its buffer");
+        break;
+      }
+    }
+  }
+
+  // Once the input has ended every reader gives its default at once.
+  check(con.ended(), "the end of the input is seen");
+  check(parsenth(con, 1, 17) == 17 && parsenth(con, 2, 18) == 18, "parsenth at the end");
+  check(parse4nth(con, 0, 1, 19) == 19 && parse4nth(con, 0, 3, 20) == 20, "parse4nth at the end");
+  check(parsefd(con, 1, 2.5) == 2.5 && parsefd(con, 2, 3.5) == 3.5, "parsefd at the end");
+  double d = 0, m = 0;
+  lies2(con, -49, -17, &d, &m);
+  check(d == -49 && m == -17, "lies2 at the end");
+  lies1(con, 1, 15.0, &d);
+  check(d == 15.0, "lies1 at the end");
+  check(con.readChar() == EOF, "readChar at the end");
+  return 0;
+}

@@ -1,0 +1,70 @@
+// Fuzzes the reader of the record files: the fuzz bytes are a record file as
+// a navigator might have edited it. Reading it must be defined for any bytes;
+// the record read, once written, must read back as the same text; and the
+// file functions must read and replace a record whole.
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "core/records.h"
+#include "fuzzsupport.h"
+
+namespace {
+
+using namespace talvenor;
+using fuzzing::check;
+
+ObservationRecord defaultRecord() {
+  return {{1989, 10, 19, 1, 45, 11}, {-49, -17.0}, {90, 38.0}, 0, 43, {27, 2.0}, 2.0, 20.0,
+          0.0, 180.0, 3.14159265359, 15.0, 1013.25};
+}
+
+bool allFinite(const ObservationRecord& r) {
+  for (double x : {r.latitude.minutes, r.longitude.minutes, r.sextant.minutes, r.indexCorrection,
+                   r.heightOfEye, r.intercept, r.azimuth, r.reserved, r.line9First, r.line9Second})
+    if (!std::isfinite(x)) return false;
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzzing::enterPrivateDirectory(argc, argv);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string text = fuzzing::bytes(data, size);
+
+  ObservationRecord r = defaultRecord();
+  scanRecord(text, r);
+  const std::string written = formatRecord(r);
+  check(fuzzing::isWholeRecord(written), "a record is written as nine whole lines");
+  // An infinite value (a number too large for a double) prints as "inf",
+  // which does not read back; every finite record reads back as written.
+  if (allFinite(r)) check(fuzzing::recordRoundTrips(written), "a written record reads back");
+
+  // The same through the files: read the bytes as record 1, write what was
+  // read as record 2, and find exactly that text there.
+  fuzzing::clearDirectory();
+  fuzzing::writeWholeFile(recordFileName(1), text);
+  ObservationRecord fromFile = defaultRecord();
+  check(readRecord(1, fromFile), "an existing record opens");
+  check(formatRecord(fromFile) == written, "the file reads as its text");
+  check(writeRecord(2, fromFile), "a record can be written");
+  std::string back;
+  check(fuzzing::readWholeFile(recordFileName(2), back) && back == written,
+        "the record file holds what was written");
+  check(!createRecord(2, defaultRecord()), "an existing record is not created again");
+  check(fuzzing::readWholeFile(recordFileName(2), back) && back == written,
+        "creating leaves an existing record alone");
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    (void)entry;
+    ++files;
+  }
+  check(files == 2, "no temporary file is left behind");
+  return 0;
+}
