@@ -9,9 +9,9 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <cstdint>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -29,8 +29,8 @@ using fuzzing::check;
 constexpr int fieldNumbers[] = {INT_MIN, -1, 0, 1, 1, 1, 2, 3, 4, 5, 20, 31, 62, INT_MAX};
 constexpr int intDefaults[] = {0, -1, 7, 999, 1989, INT_MIN, INT_MAX, -2000, 43};
 constexpr double inf = std::numeric_limits<double>::infinity();
-const double doubleDefaults[] = {0.0,     -0.0,   2.6,      -49,   -17.0,   0.5,
-                                 -0.5,    1e308,  -1e308,   inf,   -inf,    std::nan(""),
+const double doubleDefaults[] = {0.0,     -0.0,         2.6,           -49,    -17.0, 0.5,
+                                 -0.5,    1e308,        -1e308,        inf,    -inf,  std::nan(""),
                                  DBL_MIN, 2147483647.5, -2147483648.5, 1013.25};
 constexpr int lies1Types[] = {INT_MIN, -3, -2, -1, 0, 1, 2, 3, 4, INT_MAX};
 constexpr int autoflags[] = {0, 1, 1, -1, 2, INT_MIN};
@@ -71,7 +71,8 @@ void checkField(const Console::FieldBuffers& b, int n, T fallback, T got, const 
   if (!expected) return;
   const bool same = *expected == got || (std::isnan(static_cast<double>(*expected)) &&
                                          std::isnan(static_cast<double>(got)));
-  check(same && std::signbit(static_cast<double>(*expected)) == std::signbit(static_cast<double>(got)),
+  check(same &&
+            std::signbit(static_cast<double>(*expected)) == std::signbit(static_cast<double>(got)),
         what);
 }
 

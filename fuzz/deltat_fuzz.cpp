@@ -20,7 +20,7 @@ namespace {
 using namespace talvenor;
 using fuzzing::check;
 
-constexpr int fixedYears[] = {INT_MIN, -701, -700, 0, 1989, 2009, 2010, 2019, 2020,
+constexpr int fixedYears[] = {INT_MIN, -701, -700, 0,    1989, 2009, 2010, 2019, 2020,
                               2021,    2022, 2025, 2500, 2999, 3000, 3001, 3500, INT_MAX};
 
 // The years the file's lines would give when read as records, each with its

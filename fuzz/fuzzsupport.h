@@ -66,7 +66,9 @@ inline void enterPrivateDirectory(int* argc, char*** argv) {
   static std::vector<std::string> args;
   static std::vector<char*> pointers;
   const std::string start = std::filesystem::current_path().string() + "/";
-  const auto absolute = [&](const std::string& p) { return p.empty() || p[0] == '/' ? p : start + p; };
+  const auto absolute = [&](const std::string& p) {
+    return p.empty() || p[0] == '/' ? p : start + p;
+  };
   bool prefixGiven = false;
   for (int i = 0; i < *argc; ++i) {
     std::string arg = (*argv)[i];
@@ -111,7 +113,8 @@ inline void clearDirectory() {
 inline void writeWholeFile(const char* path, const std::string& text) {
   std::FILE* f = std::fopen(path, "wb");
   if (f == nullptr) fail("cannot write a file");
-  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), f) != text.size()) fail("short write");
+  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), f) != text.size())
+    fail("short write");
   if (std::fclose(f) != 0) fail("cannot close a file");
 }
 
@@ -152,8 +155,19 @@ inline bool isWholeRecord(std::string_view text) {
 // text, that is, when every field scans; fields that do not convert keep the
 // odd values set here and show up in the text written.
 inline bool recordRoundTrips(const std::string& text) {
-  ObservationRecord r{{-7, -7, -7, -7, -7, -7}, {-7, -7.25}, {-7, -7.25}, -7, -7, {-7, -7.25},
-                      -7.25, -7.25, -7.25, -7.25, -7.25, -7.25, -7.25};
+  ObservationRecord r{{-7, -7, -7, -7, -7, -7},
+                      {-7, -7.25},
+                      {-7, -7.25},
+                      -7,
+                      -7,
+                      {-7, -7.25},
+                      -7.25,
+                      -7.25,
+                      -7.25,
+                      -7.25,
+                      -7.25,
+                      -7.25,
+                      -7.25};
   scanRecord(text, r);
   return formatRecord(r) == text;
 }

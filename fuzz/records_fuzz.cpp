@@ -17,8 +17,19 @@ using namespace talvenor;
 using fuzzing::check;
 
 ObservationRecord defaultRecord() {
-  return {{1989, 10, 19, 1, 45, 11}, {-49, -17.0}, {90, 38.0}, 0, 43, {27, 2.0}, 2.0, 20.0,
-          0.0, 180.0, 3.14159265359, 15.0, 1013.25};
+  return {{1989, 10, 19, 1, 45, 11},
+          {-49, -17.0},
+          {90, 38.0},
+          0,
+          43,
+          {27, 2.0},
+          2.0,
+          20.0,
+          0.0,
+          180.0,
+          3.14159265359,
+          15.0,
+          1013.25};
 }
 
 bool allFinite(const ObservationRecord& r) {

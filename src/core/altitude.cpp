@@ -36,17 +36,17 @@ void HcAz(double latitude, double longitude, double declination, double gha, dou
   const double t = localHourAngle * f;
   const double x = std::cos(phi) * std::cos(delta) * std::cos(t) + std::sin(delta) * std::sin(phi);
   const double altitude = std::asin(clampUnit(x));
-  const double z =
-      std::acos(clampUnit((std::sin(delta) - std::sin(phi) * x) / (std::cos(phi) * std::cos(altitude)))) *
-      degreesPerRadian;
+  const double z = std::acos(clampUnit((std::sin(delta) - std::sin(phi) * x) /
+                                       (std::cos(phi) * std::cos(altitude)))) *
+                   degreesPerRadian;
   *lha = localHourAngle;
   *hc = altitude * degreesPerRadian;
   *zn = (localHourAngle > 0 && localHourAngle < 180) ? 360 - z : z;
 }
 
-double BESCHICKUNG(int body, double latitude, double zn, double hs, double ic,
-                   double temperature, double pressure, double heightOfEye, double sunSemiDiameter,
-                   double hp, double* parallaxInAltitude, double* dip, double* refraction,
+double BESCHICKUNG(int body, double latitude, double zn, double hs, double ic, double temperature,
+                   double pressure, double heightOfEye, double sunSemiDiameter, double hp,
+                   double* parallaxInAltitude, double* dip, double* refraction,
                    double* semiDiameter, double* totalCorrection) {
   const int m = limbSign(body);
   const double hpd = hp / 60;
@@ -73,10 +73,10 @@ double BESCHICKUNG(int body, double latitude, double zn, double hs, double ic,
   }
   const double h2 = h1 + m * sd;
   const double flattening = 0.0033528131778969143;
-  const double p = std::asin(sind(hpd) * cosd(h2)) * degreesPerRadian +
-                   flattening * hpd *
-                       (sind(2 * latitude) * cosd(zn) * sind(h2) -
-                        sind(latitude) * sind(latitude) * cosd(h2));
+  const double p =
+      std::asin(sind(hpd) * cosd(h2)) * degreesPerRadian +
+      flattening * hpd *
+          (sind(2 * latitude) * cosd(zn) * sind(h2) - sind(latitude) * sind(latitude) * cosd(h2));
   const double ho = h2 + p;
   *parallaxInAltitude = 60 * p;
   *dip = dipMinutes;

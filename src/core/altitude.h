@@ -15,9 +15,9 @@ void HcAz(double latitude, double longitude, double declination, double gha, dou
 // parallax (with the Earth's flattening). The Sun's semi-diameter is used for
 // the Sun's limbs only; HP is the horizontal parallax. The parts come back in
 // minutes of arc; the result is the observed altitude in degrees.
-double BESCHICKUNG(int body, double latitude, double zn, double hs, double ic,
-                   double temperature, double pressure, double heightOfEye, double sunSemiDiameter,
-                   double hp, double* parallaxInAltitude, double* dip, double* refraction,
+double BESCHICKUNG(int body, double latitude, double zn, double hs, double ic, double temperature,
+                   double pressure, double heightOfEye, double sunSemiDiameter, double hp,
+                   double* parallaxInAltitude, double* dip, double* refraction,
                    double* semiDiameter, double* totalCorrection);
 
 }  // namespace talvenor

@@ -9,9 +9,9 @@ namespace talvenor {
 // NaN gives 0, so that no typed number can make the conversion undefined.
 int itrunc(double x);
 
-double norm360(double x);   // reduces to [0, 360); NaN and infinities give NaN
-double lim180(double x);    // a value above 180 loses 360, once
-double trunc2(double x);    // radians to [0, 2pi], 2pi only at the rounding edge
+double norm360(double x);  // reduces to [0, 360); NaN and infinities give NaN
+double lim180(double x);   // a value above 180 loses 360, once
+double trunc2(double x);   // radians to [0, 2pi], 2pi only at the rounding edge
 
 double sind(double x);
 double cosd(double x);

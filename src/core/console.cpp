@@ -153,11 +153,16 @@ void lies2(Console& con, double degreesDefault, double minutesDefault, double* d
 
 void lies1(Console& con, int type, double fallback, double* value) {
   const int j = itrunc(fallback + 0.5);
-  if (type == 0) con.printf(" [Default: %d ] Input: ", j);
-  else if (type == 1) con.printf(" [Default: %.1f ] Input: ", fallback);
-  else if (type == 2) con.printf(" [Default: %.2f ] Input: ", fallback);
-  else if (type > 2) con.printf(" [Default: %.3f ] Input: ", fallback);
-  else if (type == -2) con.print("   Input: ");
+  if (type == 0)
+    con.printf(" [Default: %d ] Input: ", j);
+  else if (type == 1)
+    con.printf(" [Default: %.1f ] Input: ", fallback);
+  else if (type == 2)
+    con.printf(" [Default: %.2f ] Input: ", fallback);
+  else if (type > 2)
+    con.printf(" [Default: %.3f ] Input: ", fallback);
+  else if (type == -2)
+    con.print("   Input: ");
   con.readLine(con.lies1Line, angleLineRoom);
   double x = fallback;
   FieldScanner(lineText(con.lies1Line)).scanAll(x);

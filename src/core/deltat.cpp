@@ -123,8 +123,10 @@ double delta0x(Console& con, int year) {
   if (found == ReadResult::missing) {
     text = newDeltaTFile();
     // Another writer may have created it meanwhile; then that file is read.
-    if (!createTextFile(deltaTFileName, text)) found = readTextFile(deltaTFileName, text);
-    else found = ReadResult::ok;
+    if (!createTextFile(deltaTFileName, text))
+      found = readTextFile(deltaTFileName, text);
+    else
+      found = ReadResult::ok;
   }
   if (found != ReadResult::ok) {
     con.printf("??? %s could not be %s\n", deltaTFileName,

@@ -15,7 +15,9 @@ namespace talvenor {
 
 namespace {
 
-void deltaTLine(Console& con, const RunState& run) { con.printf(" Delta-T : %.2f sec\n", run.DeltaT); }
+void deltaTLine(Console& con, const RunState& run) {
+  con.printf(" Delta-T : %.2f sec\n", run.DeltaT);
+}
 
 // The position lines of a dialogue screen: "<label>D deg MM.MM' ", the
 // minutes padded to five characters where `padded`.
@@ -39,12 +41,15 @@ DegMin readAngle(Console& con, DegMin current, double* degreesTyped) {
 
 void bodyEcho(Console& con, const RunState& run, bool withStarNumber) {
   static const char* const echoes[] = {
-      " => Sun lower rim",  " => Sun upper rim", " => Moon lower rim", " => Moon upper rim",
-      " => Planet Venus",   " => Planet Mars",   " => Planet Jupiter", " => Planet Saturn",
+      " => Sun lower rim", " => Sun upper rim", " => Moon lower rim", " => Moon upper rim",
+      " => Planet Venus",  " => Planet Mars",   " => Planet Jupiter", " => Planet Saturn",
   };
-  if (run.body >= SunLowerRim && run.body <= Saturn) con.line(echoes[run.body]);
-  else if (run.body == Star && withStarNumber) con.printf(" => Star %d \n", run.star);
-  else if (run.body == Star) con.line(" => Star (see catalog)");
+  if (run.body >= SunLowerRim && run.body <= Saturn)
+    con.line(echoes[run.body]);
+  else if (run.body == Star && withStarNumber)
+    con.printf(" => Star %d \n", run.star);
+  else if (run.body == Star)
+    con.line(" => Star (see catalog)");
 }
 
 }  // namespace
@@ -89,8 +94,8 @@ void observationHeader(Console& con, RunState& run) {
   const double jd = julday(t.year, t.month, t.day, t.hour, t.minute, t.second);
   run.gmst = green0mean(jd);
   double meanObliquity;
-  Nutation((jd - 2451545.0) / 36525, &run.nutationLongitude, &run.nutationObliquity,
-           &meanObliquity, &run.trueObliquity);
+  Nutation((jd - 2451545.0) / 36525, &run.nutationLongitude, &run.nutationObliquity, &meanObliquity,
+           &run.trueObliquity);
 }
 
 bool positionInput(Console& con, RunState& run) {
@@ -101,7 +106,7 @@ bool positionInput(Console& con, RunState& run) {
   double typed;
   if (run.autoflag == 0) {
     run.latitude = readAngle(con, run.latitude, &typed);
-    run.lat1 = dxangle(run.latitude.degrees, run.latitude.minutes);
+    run.lat1 = fromDegMin(run.latitude);
   }
   if (std::fabs(run.lat1) > 90) {
     con.printf("\n??? ERROR, Latitude=%f\n", run.lat1);
@@ -117,7 +122,7 @@ bool positionInput(Console& con, RunState& run) {
   con.line("                            +-Degree Minute");
   if (run.autoflag == 0) {
     run.longitude = readAngle(con, run.longitude, &typed);
-    run.lon1 = lim180(norm360(dxangle(run.longitude.degrees, run.longitude.minutes)));
+    run.lon1 = lim180(norm360(fromDegMin(run.longitude)));
   }
   return true;
 }
@@ -152,8 +157,8 @@ bool deadReckoningInput(Console& con, RunState& run) {
   // A course within a degree of north, or a speed below one knot: no run.
   if (itrunc(run.course) == 0) run.speed = 0;
   if (itrunc(run.speed) == 0) run.speed = 0;
-  const int flag = verspos(run.jd1, run.jd2, run.speed, run.course, run.lat1, run.lon1, &run.lat2,
-                           &run.lon2);
+  const int flag =
+      verspos(run.jd1, run.jd2, run.speed, run.course, run.lat1, run.lon1, &run.lat2, &run.lon2);
   if (flag == runTooLong) con.line(" ??? ERROR- Distance too large");
   if (flag == runReachedPole) con.line(" ??? ERROR- Latitude > 89 deg");
   if (flag != runReckoned) {

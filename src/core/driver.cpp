@@ -47,6 +47,23 @@ ObservationRecord memoryRecord(const RunState& run, int observation) {
                   run.intercept, m.azimuth);
 }
 
+// The record of the current observation from the values of the pass.
+ObservationRecord currentRecord(const RunState& run, double intercept, double azimuth) {
+  return recordOf(run, run.observation, run.time, run.latitude, run.longitude, run.body, run.star,
+                  run.sextant, intercept, azimuth);
+}
+
+// The memory of the current observation takes the values of the pass.
+void rememberCurrentValues(RunState& run) {
+  ObservationMemory& m = run.memory();
+  m.time = run.time;
+  m.latitude = run.latitude;
+  m.longitude = run.longitude;
+  m.body = run.body;
+  m.star = run.star;
+  m.sextant = run.sextant;
+}
+
 // The current latitude and longitude are always the split of the position
 // the pass works with, so that what is shown, written and remembered is the
 // position actually used.
@@ -68,9 +85,8 @@ void takeCurrentValues(RunState& run) {
 State passStart(Console& con, RunState& run) {
   takeCurrentValues(run);
   if (run.autoflag == 0) {
-    ObservationRecord r = memoryRecord(run, run.observation);
-    r.latitude = run.latitude;
-    r.longitude = run.longitude;
+    // Fields the record does not hold keep the values they have.
+    ObservationRecord r = currentRecord(run, run.intercept, run.memory().azimuth);
     if (readRecord(run.observation, r)) {
       run.time = r.time;
       run.latitude = r.latitude;
@@ -78,15 +94,9 @@ State passStart(Console& con, RunState& run) {
       run.body = r.body;
       run.star = r.star;
       run.sextant = r.sextant;
-      ObservationMemory& m = run.memory();
-      m.time = r.time;
-      m.latitude = r.latitude;
-      m.longitude = r.longitude;
-      m.body = r.body;
-      m.star = r.star;
-      m.sextant = r.sextant;
-      const double lat = dxangle(r.latitude.degrees, r.latitude.minutes);
-      const double lon = dxangle(r.longitude.degrees, r.longitude.minutes);
+      rememberCurrentValues(run);
+      const double lat = fromDegMin(r.latitude);
+      const double lon = fromDegMin(r.longitude);
       if (run.observation == 1) {
         run.lat1 = lat;
         run.lon1 = lon;
@@ -146,18 +156,10 @@ State sightReduction(Console& con, RunState& run) {
 State observationResult(Console& con, RunState& run) {
   observationResultScreen(con, run);
   const ReducedSight& s = run.sight;
-  const ObservationRecord r = recordOf(run, run.observation, run.time, run.latitude,
-                                       run.longitude, run.body, run.star, run.sextant, s.intercept,
-                                       s.zn);
-  if (!writeRecord(run.observation, r)) reportUnwritable(con, run.observation);
-  ObservationMemory& m = run.memory();
-  m.time = run.time;
-  m.latitude = run.latitude;
-  m.longitude = run.longitude;
-  m.body = run.body;
-  m.star = run.star;
-  m.sextant = run.sextant;
-  m.azimuth = s.zn;
+  if (!writeRecord(run.observation, currentRecord(run, s.intercept, s.zn)))
+    reportUnwritable(con, run.observation);
+  rememberCurrentValues(run);
+  run.memory().azimuth = s.zn;
   run.intercept = s.intercept;
   run.azimuth = s.zn;
   if (run.observation == 1) {
@@ -174,8 +176,10 @@ State observationMenu(Console& con, RunState& run) {
   const bool first = run.observation == 1;
   con.print(first ? " ### ENTER: 1=repeat  9=stop: " : " ### ENTER: 2=repeat[2.obs.] :");
   int answer = 999;
-  if (run.autoflag == 0) answer = parsenth(con, 1, 999);
-  else answer = first ? 2 : 3;
+  if (run.autoflag == 0)
+    answer = parsenth(con, 1, 999);
+  else
+    answer = first ? 2 : 3;
   if (con.ended()) return State::EndScreen;
   if (answer < 0) return State::ObservationMenu;
   if (first) {
@@ -285,8 +289,8 @@ State finalMenu(Console& con, RunState& run) {
 State iteration(Console& con, RunState& run) {
   run.autoflag = 1;
   iterationScreen(con);
-  iterationStart(run.jd1, run.jd2, run.speed, run.course, run.fix.fixLat, run.fix.fixLon,
-                 &run.lat1, &run.lon1);
+  iterationStart(run.jd1, run.jd2, run.speed, run.course, run.fix.fixLat, run.fix.fixLon, &run.lat1,
+                 &run.lon1);
   run.memory1.latitude = toDegMin(run.lat1);
   run.memory1.longitude = toDegMin(run.lon1);
   run.memory2.latitude = run.fixLatitude;

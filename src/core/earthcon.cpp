@@ -16,13 +16,16 @@ double limited(double value, double low, double lowTo, double high, double highT
 
 }  // namespace
 
-void earthcon(Console& con, EarthconMemory& memory, int year, double temperature,
-              double pressure, double* DeltaT, double* temperatureOut, double* pressureOut) {
+void earthcon(Console& con, EarthconMemory& memory, int year, double temperature, double pressure,
+              double* DeltaT, double* temperatureOut, double* pressureOut) {
   const double fromFile = delta0x(con, year);
   const double fromModel = deltatime(year, &con);
-  if (memory.memtime == 1) memory.DeltaT0 = memory.DeltaTmem;
-  else if (year >= 2021 && year <= 3000) memory.DeltaT0 = fromFile;
-  else memory.DeltaT0 = fromModel;
+  if (memory.memtime == 1)
+    memory.DeltaT0 = memory.DeltaTmem;
+  else if (year >= 2021 && year <= 3000)
+    memory.DeltaT0 = fromFile;
+  else
+    memory.DeltaT0 = fromModel;
   double temp0 = temperature;
   double press0 = pressure;
 
@@ -33,8 +36,10 @@ void earthcon(Console& con, EarthconMemory& memory, int year, double temperature
   con.line("  be modified, if alternative parameters");
   con.line("  are known with sufficient precision!\n");
   con.line("  **********> EARTH-CONDITIONS <****************");
-  if (year <= 2022) con.printf("    Delta_T=TT-UT1= %2.2f sec\n", memory.DeltaT0);
-  else con.printf("    Delta_T=TT-UT1= %2.2f sec (extrapolated!)\n", memory.DeltaT0);
+  if (year <= 2022)
+    con.printf("    Delta_T=TT-UT1= %2.2f sec\n", memory.DeltaT0);
+  else
+    con.printf("    Delta_T=TT-UT1= %2.2f sec (extrapolated!)\n", memory.DeltaT0);
   if (year > 3000) con.printf("    NOTE: Year>3000: year=%d\n", year);
   con.printf("    Temperature = %.1f deg Celsius \n", temperature);
   con.printf("    Pressure    = %.1f hPa. \n", pressure);

@@ -17,7 +17,7 @@ struct EarthconMemory {
 
 // Shows the screen for `year` with the temperature (deg C) and pressure (hPa)
 // given, and hands back Delta-T (seconds), temperature and pressure.
-void earthcon(Console& con, EarthconMemory& memory, int year, double temperature,
-              double pressure, double* DeltaT, double* temperatureOut, double* pressureOut);
+void earthcon(Console& con, EarthconMemory& memory, int year, double temperature, double pressure,
+              double* DeltaT, double* temperatureOut, double* pressureOut);
 
 }  // namespace talvenor

@@ -14,19 +14,19 @@ class Console;
 
 // The nine lines of one record file.
 struct ObservationRecord {
-  UtcDateTime time;        // lines 1, 2
-  DegMin latitude;         // line 3
-  DegMin longitude;        // line 4
-  int body;                // line 5
+  UtcDateTime time;  // lines 1, 2
+  DegMin latitude;   // line 3
+  DegMin longitude;  // line 4
+  int body;          // line 5
   int star;
   DegMin sextant;          // line 6, with a reserved integer written as 0
   double indexCorrection;  // line 7
   double heightOfEye;
-  double intercept;        // line 8
+  double intercept;  // line 8
   double azimuth;
-  double reserved;         // carried on, 3.14 in a running program, 0 after a stop
-  double line9First;       // line 9: temperature and pressure (observation 1),
-  double line9Second;      //         course and speed (observation 2)
+  double reserved;     // carried on, 3.14 in a running program, 0 after a stop
+  double line9First;   // line 9: temperature and pressure (observation 1),
+  double line9Second;  //         course and speed (observation 2)
 };
 
 const char* recordFileName(int observation);

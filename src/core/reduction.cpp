@@ -27,8 +27,8 @@ ReducedSight reduceSight(Console& con, const Sight& s) {
     mooneph(con, s.DeltaT, t.year, t.month, t.day, t.hour, t.minute, t.second, &r.dec, &r.gha,
             &r.gast, &r.ra, &usedHp, &sd);
   } else if (s.body >= Venus && s.body <= Saturn) {
-    planeteph(s.body, s.DeltaT, t.year, t.month, t.day, t.hour, t.minute, t.second, &r.dec,
-              &r.gha, &r.gast, &r.ra, &usedHp);
+    planeteph(s.body, s.DeltaT, t.year, t.month, t.day, t.hour, t.minute, t.second, &r.dec, &r.gha,
+              &r.gast, &r.ra, &usedHp);
   } else if (s.body == Star) {
     starseph(s.star, s.DeltaT, t.year, t.month, t.day, t.hour, t.minute, t.second, &r.dec, &r.gha,
              &r.gast, &r.ra, &r.sha);

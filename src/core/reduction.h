@@ -12,10 +12,10 @@ class Console;
 // What the reduction needs of one sight.
 struct Sight {
   UtcDateTime time;
-  double DeltaT;           // seconds
-  int body;                // BodyCode
-  int star;                // StarNumber, read for a star only
-  double latitude;         // the position of the reduction, degrees
+  double DeltaT;    // seconds
+  int body;         // BodyCode
+  int star;         // StarNumber, read for a star only
+  double latitude;  // the position of the reduction, degrees
   double longitude;
   double hs;               // sextant altitude, degrees
   double indexCorrection;  // minutes of arc
@@ -30,13 +30,13 @@ struct ReducedSight {
   double sha;                 // a star's sidereal hour angle
   double sunRa, sunJde;       // kept from the Sun for the report
   double lha, hc, zn;
-  double ho;                  // observed altitude, made positive
-  int hoDegrees;              // its whole degrees
-  double hoMinutes;           // and the minutes beyond them
+  double ho;         // observed altitude, made positive
+  int hoDegrees;     // its whole degrees
+  double hoMinutes;  // and the minutes beyond them
   double parallax, dip, refraction, semiDiameter, totalCorrection;  // minutes of arc
-  double ha;                  // apparent altitude as shown
-  double hp;                  // horizontal parallax used, minutes of arc
-  double intercept;           // nautical miles, positive towards the body
+  double ha;                                                        // apparent altitude as shown
+  double hp;         // horizontal parallax used, minutes of arc
+  double intercept;  // nautical miles, positive towards the body
 };
 
 ReducedSight reduceSight(Console& con, const Sight& sight);

@@ -1,7 +1,5 @@
 #include "run.h"
 
-#include "angles.h"
-
 namespace talvenor {
 
 // The built-in defaults of a run without record files: observation 1 on
@@ -12,8 +10,8 @@ RunState::RunState() {
   const DegMin longitude = {90, 38.0};
   memory1 = {{1989, 10, 19, 1, 45, 11}, latitude, longitude, SunLowerRim, 43, {27, 2.0}, 180.0};
   memory2 = {{1989, 10, 19, 5, 0, 50}, latitude, longitude, SunLowerRim, 49, {49, 11.0}, 180.0};
-  lat1 = dxangle(latitude.degrees, latitude.minutes);
-  lon1 = dxangle(longitude.degrees, longitude.minutes);
+  lat1 = fromDegMin(latitude);
+  lon1 = fromDegMin(longitude);
   lat2 = lat1;
   lon2 = lon1;
 }

@@ -40,9 +40,9 @@ struct RunState {
   double DeltaT = 0;             // seconds
   EarthconMemory earthconMemory;
 
-  double intercept = 0.0;             // of the latest reduction
-  double azimuth = 180.0;             // of the latest reduction, or read from a record
-  double reserved = 3.14159265359;    // carried through line 8 of the records
+  double intercept = 0.0;           // of the latest reduction
+  double azimuth = 180.0;           // of the latest reduction, or read from a record
+  double reserved = 3.14159265359;  // carried through line 8 of the records
 
   // For the ephemeris report: sidereal time and nutation of the pass's date.
   double gmst = 0;

@@ -21,8 +21,8 @@ bool atPole(double lat) {
 
 }  // namespace
 
-void interceptPoints(double drLat, double drLon, double intercept1, double zn1,
-                     double intercept2, double zn2, Intersection* r) {
+void interceptPoints(double drLat, double drLon, double intercept1, double zn1, double intercept2,
+                     double zn2, Intersection* r) {
   shiftpos(intercept1, drLat, drLon, zn1, &r->point1Lat, &r->point1Lon);
   shiftpos(intercept2, drLat, drLon, zn2, &r->point2Lat, &r->point2Lon);
 }

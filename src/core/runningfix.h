@@ -7,28 +7,28 @@ namespace talvenor {
 
 // How the two lines were intersected.
 enum IntersectionCase {
-  linesCross = 0,         // neither line east-west
-  firstLineEastWest = 1,  // line 1 runs east-west
-  secondLineEastWest = 2, // line 2 runs east-west
-  bothEastWest = 3,       // no intersection: both east-west
-  slopesAlike = 4,        // no trustworthy intersection: slopes of equal size
+  linesCross = 0,          // neither line east-west
+  firstLineEastWest = 1,   // line 1 runs east-west
+  secondLineEastWest = 2,  // line 2 runs east-west
+  bothEastWest = 3,        // no intersection: both east-west
+  slopesAlike = 4,         // no trustworthy intersection: slopes of equal size
 };
 
 struct Intersection {
   double point1Lat, point1Lon;  // the intercept point of each line
   double point2Lat, point2Lon;
-  double slope1, slope2;        // d(departure)/d(latitude); 9999 for an east-west line
-  double cm;                    // departure = longitude * cm
+  double slope1, slope2;  // d(departure)/d(latitude); 9999 for an east-west line
+  double cm;              // departure = longitude * cm
   int intersectionCase;
-  double fixLat;                // the fix, longitude in (-180, 180]
+  double fixLat;  // the fix, longitude in (-180, 180]
   double fixLon;
-  double fixDeparture;          // the fix's departure on the plane
+  double fixDeparture;  // the fix's departure on the plane
 };
 
 // The intercept points: each intercept laid off from the dead-reckoning
 // position (drLat, drLon) along its azimuth.
-void interceptPoints(double drLat, double drLon, double intercept1, double zn1,
-                     double intercept2, double zn2, Intersection* result);
+void interceptPoints(double drLat, double drLon, double intercept1, double zn1, double intercept2,
+                     double zn2, Intersection* result);
 
 // True when either intercept point has reached a pole: the fix cannot be made.
 bool interceptPointAtPole(const Intersection& result);

@@ -40,8 +40,7 @@ int verspos(double jd1, double jd2, double speed, double course, double lat, dou
   return flag;
 }
 
-void shiftpos(double distance, double lat, double lon, double course, double* lat2,
-              double* lon2) {
+void shiftpos(double distance, double lat, double lon, double course, double* lat2, double* lon2) {
   const double pi = 3.1415926535898;
   const double rho = 2 * pi / 360;
   int kchk = 0;  // +1 due east, -1 due west, 0 otherwise
@@ -74,12 +73,18 @@ double bestver(int type, double lat1, double x1, double lat2, double x2, double 
   const double r = std::fabs(dX / dLat);
   const double a = std::atan(r) / 0.017453292519943334;
   double direction = a;
-  if (dLat > 0 && dX > 0) direction = a;
-  else if (dLat < 0 && dX > 0) direction = 180 - a;
-  else if (dLat < 0 && dX < 0) direction = 180 + a;
-  else if (dLat > 0 && dX < 0) direction = 360 - a;
-  else if (dLat > 0 && dX == 0) direction = 0;
-  else if (dLat < 0 && dX == 0) direction = 180;
+  if (dLat > 0 && dX > 0)
+    direction = a;
+  else if (dLat < 0 && dX > 0)
+    direction = 180 - a;
+  else if (dLat < 0 && dX < 0)
+    direction = 180 + a;
+  else if (dLat > 0 && dX < 0)
+    direction = 360 - a;
+  else if (dLat > 0 && dX == 0)
+    direction = 0;
+  else if (dLat < 0 && dX == 0)
+    direction = 180;
   return type == 1 ? distance : direction;
 }
 

@@ -15,8 +15,7 @@ int verspos(double jd1, double jd2, double speed, double course, double lat, dou
             double* lat2, double* lon2);
 
 // Moves (lat, lon) by a signed distance along `course` on a rhumb line.
-void shiftpos(double distance, double lat, double lon, double course, double* lat2,
-              double* lon2);
+void shiftpos(double distance, double lat, double lon, double course, double* lat2, double* lon2);
 
 // Distance (type 1, nautical miles) or direction (type 2, degrees) from the
 // first to the second position on a plane of latitude and departure, the

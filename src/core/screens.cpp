@@ -16,8 +16,8 @@ namespace {
 
 // An angle split for display; every part carries the angle's sign.
 struct Sexagesimal {
-  int degrees;     // whole degrees (or hours)
-  int minutes;     // whole minutes
+  int degrees;  // whole degrees (or hours)
+  int minutes;  // whole minutes
   double decimalMinutes;
   double seconds;  // decimal seconds
 };
@@ -136,14 +136,17 @@ void observationResultScreen(Console& con, const RunState& run) {
   con.printf(" Sextant corr. : Ho= %s\n", dm(s.ho).c_str());
   const Sexagesimal hc = split(s.hc);
   if (run.body == SunLowerRim || run.body == SunUpperRim)
-    con.printf(" Sext. calculat: Hc= %d deg %3.2f' SUN_%d\n", hc.degrees, hc.decimalMinutes, run.body);
+    con.printf(" Sext. calculat: Hc= %d deg %3.2f' SUN_%d\n", hc.degrees, hc.decimalMinutes,
+               run.body);
   else if (run.body == MoonLowerRim || run.body == MoonUpperRim)
-    con.printf(" Sext. calculat: Hc= %d deg %3.2f' Moon_%d\n", hc.degrees, hc.decimalMinutes, run.body);
+    con.printf(" Sext. calculat: Hc= %d deg %3.2f' Moon_%d\n", hc.degrees, hc.decimalMinutes,
+               run.body);
   else if (run.body >= Venus && run.body <= Saturn)
     con.printf(" Sext. calculat: Hc= %d deg %3.2f' Planet_%d\n", hc.degrees, hc.decimalMinutes,
                run.body);
   else if (run.body == Star)
-    con.printf(" Sext. calculat. Hc= %d deg %3.2f' Star_%d\n", hc.degrees, hc.decimalMinutes, run.star);
+    con.printf(" Sext. calculat. Hc= %d deg %3.2f' Star_%d\n", hc.degrees, hc.decimalMinutes,
+               run.star);
   con.printf("                 Hc= %s\n", dms(s.hc).c_str());
   if (s.intercept < 0)
     con.printf(" ==> Position = %6.2f miles, away from star\n", s.intercept);
@@ -169,8 +172,10 @@ void ephemerisReport(Console& con, const RunState& run) {
   } else if (run.body == Star) {
     con.print(" GHA_STAR");
     con.print(starName(run.star));
-    if (run.star == 43) con.printf("= %s\n", dm(s.gha).c_str());
-    else con.printf("= %s\n", dms(s.gha).c_str());
+    if (run.star == 43)
+      con.printf("= %s\n", dm(s.gha).c_str());
+    else
+      con.printf("= %s\n", dms(s.gha).c_str());
   }
   con.printf(" GHA (dec.) = %.8f deg \n", s.gha);
   con.printf(" LHA ship  = %s\n", dms(s.lha).c_str());

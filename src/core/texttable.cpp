@@ -34,8 +34,10 @@ double rowCopyDouble(const char* table, int row, int first, int last) {
   int n = fieldLength(first, last);
   // The row copy ends with its terminator at column Width; nothing beyond it
   // belongs to the field.
-  if (first > Width) n = 0;
-  else if (n > Width + 1 - first) n = Width + 1 - first;
+  if (first > Width)
+    n = 0;
+  else if (n > Width + 1 - first)
+    n = Width + 1 - first;
   std::memcpy(field, rowText + first, n);
   field[n] = '\0';
   return toDouble(field);

@@ -10,8 +10,8 @@ namespace talvenor {
 
 namespace {
 
-constexpr double radToDeg = 180 / 3.14159265358979;  // radians of atan2 and asin to degrees
-constexpr double earthRadius = 6378.14;              // equatorial, km
+constexpr double radToDeg = 180 / 3.14159265358979;      // radians of atan2 and asin to degrees
+constexpr double earthRadius = 6378.14;                  // equatorial, km
 constexpr double semiDiameterTimesDistance = 358473400;  // arc seconds times km
 
 }  // namespace
@@ -21,7 +21,8 @@ double moonparallax(double dist) { return (radToDeg * 60) * std::asin(earthRadiu
 double moonsemidiameter(double dist) { return (semiDiameterTimesDistance / dist) / 60; }
 
 void mooneph(Console& con, double DeltaT, int year, int month, int day, int hour, int minute,
-             int second, double* dec, double* gha, double* gast, double* ra, double* hp, double* sd) {
+             int second, double* dec, double* gha, double* gast, double* ra, double* hp,
+             double* sd) {
   const double jd = julday(year, month, day, hour, minute, second);
   skip(con, 25);
   const double JDE = jd + DeltaT / 86400;
@@ -37,9 +38,10 @@ void mooneph(Console& con, double DeltaT, int year, int month, int day, int hour
   // The apparent longitude is not reduced: the trigonometry takes it as it is,
   // and a southern latitude given as 360 + beta as well.
   const double lambda = lon0 + deltaPsi;
-  const double alpha =
-      norm360(std::atan2(sind(lambda) * cosd(eps) - tand(beta) * sind(eps), cosd(lambda)) * radToDeg);
-  const double delta = std::asin(sind(beta) * cosd(eps) + cosd(beta) * sind(eps) * sind(lambda)) * radToDeg;
+  const double alpha = norm360(
+      std::atan2(sind(lambda) * cosd(eps) - tand(beta) * sind(eps), cosd(lambda)) * radToDeg);
+  const double delta =
+      std::asin(sind(beta) * cosd(eps) + cosd(beta) * sind(eps) * sind(lambda)) * radToDeg;
   const double apparentSidereal = norm360(gmst + deltaPsi * cosd(eps));
   const double hourAngle = norm360(apparentSidereal - alpha);
   const double parallax = moonparallax(dist);

@@ -12,7 +12,8 @@ namespace talvenor {
 // and right ascension in degrees, and the equatorial horizontal parallax and
 // the geocentric semi-diameter in minutes of arc.
 void mooneph(Console& con, double DeltaT, int year, int month, int day, int hour, int minute,
-             int second, double* dec, double* gha, double* gast, double* ra, double* hp, double* sd);
+             int second, double* dec, double* gha, double* gast, double* ra, double* hp,
+             double* sd);
 
 // Horizontal parallax and semi-diameter in minutes of arc for a distance of
 // the centres in kilometres.

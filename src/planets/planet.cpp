@@ -75,10 +75,9 @@ double length(const Vector& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * 
 }  // namespace
 
 void eclipticToEquator(double lambda, double beta, double eps, double* ra, double* dec) {
-  const double alpha =
-      trunc2(std::atan2(std::sin(lambda) * cosd(eps) - std::tan(beta) * sind(eps),
-                        std::cos(lambda))) *
-      degreesPerRadian;
+  const double alpha = trunc2(std::atan2(std::sin(lambda) * cosd(eps) - std::tan(beta) * sind(eps),
+                                         std::cos(lambda))) *
+                       degreesPerRadian;
   // trunc2 gives a whole turn for an angle within rounding below it; that
   // direction is right ascension 0.
   *ra = norm360(alpha);
@@ -86,8 +85,8 @@ void eclipticToEquator(double lambda, double beta, double eps, double* ra, doubl
          degreesPerRadian;
 }
 
-PlanetPlace planetplace(int body, double DeltaT, int year, int month, int day, int hour,
-                        int minute, int second) {
+PlanetPlace planetplace(int body, double DeltaT, int year, int month, int day, int hour, int minute,
+                        int second) {
   const double jdUT = julday(year, month, day, hour, minute, second);
   const double jde = jdUT + DeltaT / 86400;
   double T = (jde - j2000) / 36525;

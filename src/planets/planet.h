@@ -23,8 +23,8 @@ struct PlanetPlace {
   double lightTime;
 };
 
-PlanetPlace planetplace(int body, double DeltaT, int year, int month, int day, int hour,
-                        int minute, int second);
+PlanetPlace planetplace(int body, double DeltaT, int year, int month, int day, int hour, int minute,
+                        int second);
 
 // Apparent ecliptic longitude and latitude of date (radians) to right ascension
 // in [0, 360) and declination (degrees) with the true obliquity eps (degrees).

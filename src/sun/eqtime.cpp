@@ -25,8 +25,8 @@ double zeitgleichung(double jde, double ra, double delta_psi, double eps) {
   const double tau3 = tau2 * tau;
   const double tau4 = tau3 * tau;
   const double tau5 = tau4 * tau;
-  const double L0 = norm360(280.4664567 + 360007.6982779 * tau + 0.03032028 * tau2 +
-                            tau3 / 49931 - tau4 / 15300 - tau5 / 2000000);
+  const double L0 = norm360(280.4664567 + 360007.6982779 * tau + 0.03032028 * tau2 + tau3 / 49931 -
+                            tau4 / 15300 - tau5 / 2000000);
   return L0 - 0.0057183 - ra + delta_psi * cosd(eps);
 }
 

@@ -68,8 +68,16 @@ void Nutation(double T, double* delta_psi, double* delta_eps, double* eps0, doub
   // Mean obliquity, a polynomial in units of 10000 Julian years.
   const double U = T / 100;
   const double e0 =
-      ((((((((((2.45 * U + 5.79) * U + 27.87) * U + 7.12) * U - 39.05) * U - 249.67) * U -
-           51.38) * U + 1999.25) * U - 1.55) * U - 4680.93) * U + 84381.448) / 3600;
+      ((((((((((2.45 * U + 5.79) * U + 27.87) * U + 7.12) * U - 39.05) * U - 249.67) * U - 51.38) *
+              U +
+          1999.25) *
+             U -
+         1.55) *
+            U -
+        4680.93) *
+           U +
+       84381.448) /
+      3600;
 
   *delta_psi = dpsi;
   *delta_eps = deps;

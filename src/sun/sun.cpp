@@ -46,8 +46,7 @@ void suneph(double DeltaT, int year, int month, int day, int hour, int minute, i
       norm360(std::atan2(sind(lambda) * cosd(eps) - tand(beta) * sind(eps), cosd(lambda)) *
               degreesPerRadian);
   const double delta =
-      std::asin(sind(beta) * cosd(eps) + cosd(beta) * sind(eps) * sind(lambda)) *
-      degreesPerRadian;
+      std::asin(sind(beta) * cosd(eps) + cosd(beta) * sind(eps) * sind(lambda)) * degreesPerRadian;
   const double GHA = norm360(GAST - alpha);
 
   const double semiDiameter = 959.63 / R / 60;  // arc seconds to minutes

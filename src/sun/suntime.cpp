@@ -75,9 +75,8 @@ double daemmerung(int month, double lat) {
   return minutes;
 }
 
-void suntime(int year, int month, int day, double lon, double lat, int* riseHour,
-             int* riseMinute, int* setHour, int* setMinute, int* riseAzimuth, int* setAzimuth,
-             int* twilight) {
+void suntime(int year, int month, int day, double lon, double lat, int* riseHour, int* riseMinute,
+             int* setHour, int* setMinute, int* riseAzimuth, int* setAzimuth, int* twilight) {
   const double twoPi = pi + pi;
   const double jd = julday(year, month, day, 12, 0, 0);
   const double T = (jd - 2451545.0) / 36525;
@@ -90,9 +89,9 @@ void suntime(int year, int month, int day, double lon, double lat, int* riseHour
   // The Sun's mean anomaly, longitude, the obliquity, declination and right
   // ascension at noon.
   const double M = intoTurn(twoPi * (0.9931364 + 99.997361 * T));
-  const double L = intoTurn(
-      twoPi * (M / twoPi + 0.7859453 + (6893 * std::sin(M) + 72 * std::sin(2 * M) + 6191.2 * T) /
-                                           1296000));
+  const double L =
+      intoTurn(twoPi * (M / twoPi + 0.7859453 +
+                        (6893 * std::sin(M) + 72 * std::sin(2 * M) + 6191.2 * T) / 1296000));
   const double eps =
       (23.43929111 + (-46.815 * T - 0.00059 * T * T + 0.001813 * T * T * T) / 3600) * twoPi / 360;
   const double delta = std::asin(std::sin(eps) * std::sin(L));
@@ -103,8 +102,7 @@ void suntime(int year, int month, int day, double lon, double lat, int* riseHour
 
   // The Sun's mean right ascension in [0, 24) hours; the difference from the
   // true one is taken as it comes.
-  double raMean =
-      std::fmod(18.71506921 + 2400.0513369 * T + (2.5862e-5 - 1.72e-9 * T) * T * T, 24);
+  double raMean = std::fmod(18.71506921 + 2400.0513369 * T + (2.5862e-5 - 1.72e-9 * T) * T * T, 24);
   if (raMean < 0) raMean = raMean + 24;
   const double A = (raMean - alphaHours) * 1.0027379;
 

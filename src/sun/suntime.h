@@ -8,9 +8,8 @@ namespace talvenor {
 // rises nor sets that day), the azimuth of sunrise in whole degrees from
 // north through east and that of sunset (360 minus it), and the duration of
 // twilight in minutes (999: no value). Latitude is held to +-89.99 degrees.
-void suntime(int year, int month, int day, double lon, double lat, int* riseHour,
-             int* riseMinute, int* setHour, int* setMinute, int* riseAzimuth, int* setAzimuth,
-             int* twilight);
+void suntime(int year, int month, int day, double lon, double lat, int* riseHour, int* riseMinute,
+             int* setHour, int* setMinute, int* riseAzimuth, int* setAzimuth, int* twilight);
 
 // Duration of twilight in minutes by month and latitude, 999 where the
 // table gives no value.

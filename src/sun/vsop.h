@@ -35,8 +35,8 @@ inline constexpr double vsopDegreesPerRadian = 57.29577951308232;
 // Adds 2pi (formed as pi + pi) to a negative angle until it is no longer
 // negative, each addition rounded; 0 and above, and NaN, come back unchanged.
 // An angle so negative that adding 2pi no longer changes it is reduced by
-// whole turns exactly instead; minus infinity gives NaN. The result is bit for bit that of the additions one by
-// one, but they are counted a binade at a time, so that the time stays small
+// whole turns exactly instead; minus infinity gives NaN. The result is bit for bit that of the
+// additions one by one, but they are counted a binade at a time, so that the time stays small
 // however negative the angle.
 double norm2pi(double x);
 

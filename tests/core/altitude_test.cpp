@@ -8,7 +8,9 @@ namespace talvenor {
 namespace {
 
 TEST(HcAz, WorkedExamples) {
-  const struct { double gha, lha, hc, zn; } cases[] = {
+  const struct {
+    double gha, lha, hc, zn;
+  } cases[] = {
       {100, 30, 57.48508, 240.93881},  // west of the meridian
       {10, 300, 35.43433, 92.81457},
   };
@@ -39,7 +41,9 @@ TEST(HcAz, MeridianKeepsZLhaJustWestMirrorsIt) {
 }
 
 TEST(HcAz, ZenithAndPoleGiveNumbers) {
-  const struct { double lat, dec, gha; } cases[] = {
+  const struct {
+    double lat, dec, gha;
+  } cases[] = {
       {40, 40, 0}, {-33.3, -33.3, 0}, {90, 20, 45}, {-90, -10, 200}, {23.44, 23.44, 359.9999999},
   };
   for (const auto& c : cases) {
@@ -59,14 +63,13 @@ struct Correction {
 Correction correct(int body, double lat, double zn, double hs, double ic, double t, double pr,
                    double h, double sdSun, double hp) {
   Correction c{};
-  c.ho = BESCHICKUNG(body, lat, zn, hs, ic, t, pr, h, sdSun, hp, &c.p, &c.dip, &c.r, &c.sd,
-                     &c.total);
+  c.ho =
+      BESCHICKUNG(body, lat, zn, hs, ic, t, pr, h, sdSun, hp, &c.p, &c.dip, &c.r, &c.sd, &c.total);
   return c;
 }
 
 TEST(Beschickung, SunLowerLimb) {
-  const Correction c =
-      correct(0, -49.283333, 60, 27 + 2.0 / 60, 2.0, 15, 1013.25, 20, 16.05, 0.15);
+  const Correction c = correct(0, -49.283333, 60, 27 + 2.0 / 60, 2.0, 15, 1013.25, 20, 16.05, 0.15);
   EXPECT_NEAR(c.dip, 7.87, 0.005);
   EXPECT_NEAR(c.r, 1.89, 0.005);
   EXPECT_NEAR(c.sd, 16.05, 1e-12);

@@ -14,7 +14,9 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
 
 TEST(Norm360, ReducesToOneTurn) {
-  const struct { double in, out; } cases[] = {
+  const struct {
+    double in, out;
+  } cases[] = {
       {-360, 0}, {720, 0}, {-725.5, 354.5}, {-1e-20, 0}, {359.99999999999994, 359.99999999999994},
       {0, 0},    {45, 45},
   };
@@ -43,8 +45,13 @@ TEST(Lim180, OneStepOnly) {
 }
 
 TEST(Trunc2, ReducesRadians) {
-  const struct { double in, out; } cases[] = {
-      {0, 0}, {6.283185307179586, 0}, {7, 0.7168146928204144}, {-7, 5.566370614359172},
+  const struct {
+    double in, out;
+  } cases[] = {
+      {0, 0},
+      {6.283185307179586, 0},
+      {7, 0.7168146928204144},
+      {-7, 5.566370614359172},
       {-1e-20, 6.283185307179586},
   };
   for (const auto& c : cases) EXPECT_EQ(trunc2(c.in), c.out) << c.in;
@@ -111,10 +118,16 @@ TEST(Angcheck, NorthSouthLine) {
 }
 
 TEST(Julday, WorkedDates) {
-  const struct { int y, mo, d, h, mi, s; double jd; } cases[] = {
-      {2000, 1, 1, 12, 0, 0, 2451545.0},   {1582, 10, 4, 0, 0, 0, 2299159.5},
-      {1582, 10, 15, 0, 0, 0, 2299160.5},  {1582, 10, 5, 0, 0, 0, 2299150.5},
-      {1987, 4, 10, 0, 0, 0, 2446895.5},   {-4712, 1, 1, 12, 0, 0, 0.0},
+  const struct {
+    int y, mo, d, h, mi, s;
+    double jd;
+  } cases[] = {
+      {2000, 1, 1, 12, 0, 0, 2451545.0},
+      {1582, 10, 4, 0, 0, 0, 2299159.5},
+      {1582, 10, 15, 0, 0, 0, 2299160.5},
+      {1582, 10, 5, 0, 0, 0, 2299150.5},
+      {1987, 4, 10, 0, 0, 0, 2446895.5},
+      {-4712, 1, 1, 12, 0, 0, 0.0},
       {1989, 10, 19, 1, 45, 11, 2447818.5730439816},
   };
   for (const auto& c : cases)

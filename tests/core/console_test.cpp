@@ -14,7 +14,10 @@ namespace {
 using testing::ScriptedConsole;
 
 TEST(Parsenth, FirstFieldOfANewLine) {
-  const struct { const char* line; int expected; } cases[] = {
+  const struct {
+    const char* line;
+    int expected;
+  } cases[] = {
       {"\n", 7}, {"12\n", 12}, {"a\n", 0}, {" \n", 0}, {"12,30\n", 12}, {"  -5 ;4\n", -5},
   };
   for (const auto& c : cases) {
@@ -96,8 +99,13 @@ TEST(Readers, HostileLinesAreHarmless) {
   for (int i = 0; i < 5000; ++i) junk += static_cast<char>(i % 256);
   junk += "\n";
   const std::string lines[] = {
-      std::string("12\0 34\n", 7), "\xff\xfe\x80 5\n", "42\r\n", junk,
-      std::string(10000, '9') + "\n", "99999999999999999999999\n", "-99999999999999999999999\n",
+      std::string("12\0 34\n", 7),
+      "\xff\xfe\x80 5\n",
+      "42\r\n",
+      junk,
+      std::string(10000, '9') + "\n",
+      "99999999999999999999999\n",
+      "-99999999999999999999999\n",
   };
   for (const std::string& line : lines) {
     ScriptedConsole s(line + line + line);
@@ -144,9 +152,12 @@ TEST(Readers, LastLineWithoutLineEndCounts) {
 }
 
 TEST(Lies2, SignRule) {
-  const struct { const char* line; double d, m; } cases[] = {
-      {"\n", -49, -17},     {"27\n", 27, 17},      {"-49 17\n", -49, -17}, {"0 -30\n", 0, -30},
-      {"-0 30\n", 0, 30},   {"27,5\n", 27, 17},    {"  27   5 \n", 27, 5},  {"12.5 -3\n", 12.5, 3},
+  const struct {
+    const char* line;
+    double d, m;
+  } cases[] = {
+      {"\n", -49, -17},   {"27\n", 27, 17},   {"-49 17\n", -49, -17}, {"0 -30\n", 0, -30},
+      {"-0 30\n", 0, 30}, {"27,5\n", 27, 17}, {"  27   5 \n", 27, 5}, {"12.5 -3\n", 12.5, 3},
   };
   for (const auto& c : cases) {
     ScriptedConsole s(c.line);
@@ -162,10 +173,16 @@ TEST(Lies2, SignRule) {
 }
 
 TEST(Lies1, PromptsByType) {
-  const struct { int type; const char* prompt; } cases[] = {
-      {0, " [Default: 3 ] Input: "},    {1, " [Default: 2.6 ] Input: "},
-      {2, " [Default: 2.60 ] Input: "}, {3, " [Default: 2.600 ] Input: "},
-      {7, " [Default: 2.600 ] Input: "}, {-2, "   Input: "},
+  const struct {
+    int type;
+    const char* prompt;
+  } cases[] = {
+      {0, " [Default: 3 ] Input: "},
+      {1, " [Default: 2.6 ] Input: "},
+      {2, " [Default: 2.60 ] Input: "},
+      {3, " [Default: 2.600 ] Input: "},
+      {7, " [Default: 2.600 ] Input: "},
+      {-2, "   Input: "},
       {-1, ""},
   };
   for (const auto& c : cases) {

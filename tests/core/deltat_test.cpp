@@ -16,10 +16,13 @@ using testing::TempWorkDir;
 using testing::writeFile;
 
 TEST(Deltatime, Model) {
-  const struct { int year; double value; } cases[] = {
-      {2000, 63.81}, {1989, 56.3828}, {2021, 69.337625}, {2022, 69.29}, {2450, 791.625},
-      {2499, 996.54055}, {2500, 1001}, {3000, 3638}, {3500, 7825}, {-700, 20500},
-      {-600, 18632.5}, {1850, 9.3}, {1901, -0.5456}, {1902, 0.8616},
+  const struct {
+    int year;
+    double value;
+  } cases[] = {
+      {2000, 63.81},     {1989, 56.3828}, {2021, 69.337625}, {2022, 69.29},  {2450, 791.625},
+      {2499, 996.54055}, {2500, 1001},    {3000, 3638},      {3500, 7825},   {-700, 20500},
+      {-600, 18632.5},   {1850, 9.3},     {1901, -0.5456},   {1902, 0.8616},
   };
   for (const auto& c : cases) EXPECT_NEAR(deltatime(c.year), c.value, 1e-9) << c.year;
   EXPECT_EQ(deltatime(2000), 63.81);
@@ -43,10 +46,10 @@ TEST(Quadipola, ThroughThreePoints) {
 }
 
 std::string expectedNewFile() {
-  const char* lines[] = {"2020   69.4", "2025   68.7", "2035   67.8", "2050   70.0",
-                         "2070   71.6", "2095   78.1", "2125   91.6", "2160   117.2",
-                         "2200   160.0", "2245   222.9", "2295   318.9", "2350   456.1",
-                         "2410   644.1", "2475   892.8", "2545   1174.9", "2620   1492.5",
+  const char* lines[] = {"2020   69.4",   "2025   68.7",   "2035   67.8",   "2050   70.0",
+                         "2070   71.6",   "2095   78.1",   "2125   91.6",   "2160   117.2",
+                         "2200   160.0",  "2245   222.9",  "2295   318.9",  "2350   456.1",
+                         "2410   644.1",  "2475   892.8",  "2545   1174.9", "2620   1492.5",
                          "2700   1869.8", "2785   2314.1", "2875   2833.4", "2970   3436.1",
                          "3000   3638.0"};
   std::string text;
@@ -69,7 +72,10 @@ TEST(Delta0x, CreatesTheFileWhenMissing) {
 TEST(Delta0x, InterpolatesInTheNewFile) {
   TempWorkDir dir;
   ScriptedConsole s("");
-  const struct { int year; double value; } cases[] = {
+  const struct {
+    int year;
+    double value;
+  } cases[] = {
       {2019, 0}, {2020, 69.36}, {2022, 69.2792}, {2025, 68.7}, {3000, 3638}, {3001, 0},
   };
   for (const auto& c : cases) EXPECT_NEAR(delta0x(s.con, c.year), c.value, 1e-9) << c.year;

@@ -16,7 +16,12 @@ using testing::contains;
 using testing::ScriptedConsole;
 
 TEST(DateInput, YearLimitsAndWarnings) {
-  const struct { const char* line; int year; bool warning; bool julian; } cases[] = {
+  const struct {
+    const char* line;
+    int year;
+    bool warning;
+    bool julian;
+  } cases[] = {
       {"1499", 1499, true, true},   {"1500", 1500, false, true},  {"1582", 1582, false, true},
       {"1583", 1583, false, false}, {"2500", 2500, false, false}, {"2501", 2501, true, false},
       {"7000", 5999, true, false},  {"-3000", -1999, true, true},
@@ -58,8 +63,14 @@ TEST(TimeInput, MissingFieldsKeepTheirDefaults) {
 }
 
 TEST(PositionInput, LongitudeFoldedIntoHalfATurn) {
-  const struct { const char* line; double lon; } cases[] = {
-      {"190 0", -170}, {"-180 0", 180}, {"0 -30", -0.5}, {"-4 30", -4.5},
+  const struct {
+    const char* line;
+    double lon;
+  } cases[] = {
+      {"190 0", -170},
+      {"-180 0", 180},
+      {"0 -30", -0.5},
+      {"-4 30", -4.5},
   };
   for (const auto& c : cases) {
     RunState run;
@@ -112,11 +123,16 @@ TEST(DeadReckoningInput, FailuresRestart) {
   pole.lat1 = 89.5;
   ScriptedConsole north("360\n-60\n\n\n");
   EXPECT_FALSE(deadReckoningInput(north.con, pole));
-  EXPECT_TRUE(contains(north.printed(), " ??? ERROR- Latitude > 89 deg\n press ENTER to restart!\n"));
+  EXPECT_TRUE(
+      contains(north.printed(), " ??? ERROR- Latitude > 89 deg\n press ENTER to restart!\n"));
 }
 
 TEST(BodyInput, CodesTakenAsTheirAbsoluteValue) {
-  const struct { const char* line; int body; const char* echo; } cases[] = {
+  const struct {
+    const char* line;
+    int body;
+    const char* echo;
+  } cases[] = {
       {"-4", 4, " => Planet Venus\n"},
       {"9", 9, nullptr},
       {"-2147483648", INT_MAX, nullptr},
@@ -127,8 +143,10 @@ TEST(BodyInput, CodesTakenAsTheirAbsoluteValue) {
     ScriptedConsole s(std::string(c.line) + "\n");
     bodyInput(s.con, run);
     EXPECT_EQ(run.body, c.body) << c.line;
-    if (c.echo != nullptr) EXPECT_TRUE(contains(s.printed(), c.echo)) << c.line;
-    else EXPECT_FALSE(contains(s.printed(), " => ")) << c.line;
+    if (c.echo != nullptr)
+      EXPECT_TRUE(contains(s.printed(), c.echo)) << c.line;
+    else
+      EXPECT_FALSE(contains(s.printed(), " => ")) << c.line;
   }
 }
 
@@ -141,7 +159,10 @@ TEST(BodyInput, AStarIsRememberedAtOnce) {
 }
 
 TEST(HeightOfEyeInput, LimitsAndObservationTwo) {
-  const struct { const char* line; double height; } cases[] = {{"55", 40}, {"-2", 0}, {"3.5", 3.5}};
+  const struct {
+    const char* line;
+    double height;
+  } cases[] = {{"55", 40}, {"-2", 0}, {"3.5", 3.5}};
   for (const auto& c : cases) {
     RunState run;
     ScriptedConsole s(std::string(c.line) + "\n");
@@ -157,8 +178,14 @@ TEST(HeightOfEyeInput, LimitsAndObservationTwo) {
 }
 
 TEST(SextantInput, DecimalAltitude) {
-  const struct { const char* line; double hs; } cases[] = {
-      {"-3 30", -3.5}, {"0 -30", -0.5}, {"27 2", 27 + 2.0 / 60}, {"27.5 3", 27 + 3.0 / 60},
+  const struct {
+    const char* line;
+    double hs;
+  } cases[] = {
+      {"-3 30", -3.5},
+      {"0 -30", -0.5},
+      {"27 2", 27 + 2.0 / 60},
+      {"27.5 3", 27 + 3.0 / 60},
   };
   for (const auto& c : cases) {
     RunState run;

@@ -108,8 +108,10 @@ TEST(Session, CompleteRunToTheFinalResultAndStop) {
   EXPECT_TRUE(contains(out, " ~~~~~~~~~~~~~~~ FINAL RESULT ~~~~~~~~~~~~~\n"));
   EXPECT_TRUE(contains(out, " SUN_R/S(Az)="));
   EXPECT_TRUE(contains(out, " ==> Approximate POSITION Fixed:\n"));
-  EXPECT_TRUE(contains(out, " ## ENTER: 1=restart, 4=iterate, 9=stop:\n>> fixed: write talvenor0x1.txt \n"
-                            ">> fixed: write talvenor0x2.txt \n \n"));
+  EXPECT_TRUE(
+      contains(out,
+               " ## ENTER: 1=restart, 4=iterate, 9=stop:\n>> fixed: write talvenor0x1.txt \n"
+               ">> fixed: write talvenor0x2.txt \n \n"));
   // Both records hold 0.00 as intercept and reserved number after a stop.
   const std::string record1 = readFile("talvenor0x1.txt");
   const std::string record2 = readFile("talvenor0x2.txt");
@@ -122,10 +124,13 @@ TEST(Session, CompleteRunToTheFinalResultAndStop) {
 }
 
 TEST(Session, ObservationOneMenu) {
-  const struct { const char* answer; bool toObservation2; bool repeat; } cases[] = {
-      {"", true, false},  {"999", true, false}, {"0", false, true},
-      {"1", false, true}, {"a", false, true},   {"3", false, false},
-      {"9", false, false},
+  const struct {
+    const char* answer;
+    bool toObservation2;
+    bool repeat;
+  } cases[] = {
+      {"", true, false},  {"999", true, false}, {"0", false, true},  {"1", false, true},
+      {"a", false, true}, {"3", false, false},  {"9", false, false},
   };
   for (const auto& c : cases) {
     TempWorkDir dir;
@@ -148,11 +153,14 @@ TEST(Session, RepeatedObservationOneKeepsTheValuesJustUsed) {
 }
 
 TEST(Session, ObservationTwoMenu) {
-  const struct { const char* answer; const char* expect; } cases[] = {
+  const struct {
+    const char* answer;
+    const char* expect;
+  } cases[] = {
       {"", "FINAL RESULT"},
       {"3", "FINAL RESULT"},
-      {"1", "E X A M P L E"},           // back to observation 1
-      {"2", "[2.] Observation"},        // observation 2 again
+      {"1", "E X A M P L E"},     // back to observation 1
+      {"2", "[2.] Observation"},  // observation 2 again
       {"4", nullptr},
       {"9", nullptr},
   };
@@ -163,8 +171,10 @@ TEST(Session, ObservationTwoMenu) {
     const std::size_t menu = s.output.rfind(" ### ENTER: 2=repeat[2.obs.] :");
     ASSERT_NE(menu, std::string::npos);
     const std::string after = s.output.substr(menu);
-    if (c.expect != nullptr) EXPECT_TRUE(contains(after, c.expect)) << c.answer;
-    else EXPECT_FALSE(contains(after, "FINAL RESULT") || contains(after, "Observation")) << c.answer;
+    if (c.expect != nullptr)
+      EXPECT_TRUE(contains(after, c.expect)) << c.answer;
+    else
+      EXPECT_FALSE(contains(after, "FINAL RESULT") || contains(after, "Observation")) << c.answer;
   }
 }
 
@@ -209,7 +219,8 @@ TEST(Session, StopAtAFinalFixKeepsItsLatitudeForObservation2) {
   const std::size_t shown = s.output.rfind("    Latitude  = ", last);
   int degrees = 0;
   double minutes = 0;
-  ASSERT_EQ(std::sscanf(s.output.c_str() + shown, "    Latitude  = %d deg %lf", &degrees, &minutes), 2);
+  ASSERT_EQ(std::sscanf(s.output.c_str() + shown, "    Latitude  = %d deg %lf", &degrees, &minutes),
+            2);
   const std::string record2 = readFile("talvenor0x2.txt");
   int recordDegrees = 0;
   double recordMinutes = 0;
@@ -258,7 +269,11 @@ TEST(Session, EndOfInputAnywhereEndsTheRunPromptly) {
 }
 
 TEST(Session, EveryBodyReduces) {
-  const struct { const char* body; const char* star; const char* echo; } cases[] = {
+  const struct {
+    const char* body;
+    const char* star;
+    const char* echo;
+  } cases[] = {
       {"1", "", " => Sun upper rim"},  {"2", "", " => Moon lower rim"},
       {"3", "", " => Moon upper rim"}, {"4", "", " => Planet Venus"},
       {"5", "", " => Planet Mars"},    {"6", "", " => Planet Jupiter"},
@@ -288,7 +303,10 @@ TEST(Session, EphemerisReportShowsTheWorkedPlaces) {
   // Delta-T 57 s typed in the earth-conditions editor; the first sight of the
   // built-in defaults, 1989-10-19 01:45:11 UTC, of the Sun, the Moon and Venus.
   // Each place to the digits given for it: half a unit of the last digit.
-  const struct { const char* body; double dec, gha, ra, hp, tolerance; } cases[] = {
+  const struct {
+    const char* body;
+    double dec, gha, ra, hp, tolerance;
+  } cases[] = {
       {"0", -9.9183752, 210.0343528, 203.7815265, 0.1471561, 5e-8},
       {"2", 27.68555, 330.01491, 83.80097, 59.1840, 5e-6},
       {"4", -25.040170, 164.230359, 249.585520, 0.178020, 5e-7},

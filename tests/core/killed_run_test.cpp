@@ -120,8 +120,19 @@ bool isCompleteRecord(const std::string& text) {
     ++lines;
   }
   if (lines != 9 || text.back() != '\n') return false;
-  ObservationRecord r{{-7, -7, -7, -7, -7, -7}, {-7, -7.25}, {-7, -7.25}, -7, -7, {-7, -7.25},
-                      -7.25, -7.25, -7.25, -7.25, -7.25, -7.25, -7.25};
+  ObservationRecord r{{-7, -7, -7, -7, -7, -7},
+                      {-7, -7.25},
+                      {-7, -7.25},
+                      -7,
+                      -7,
+                      {-7, -7.25},
+                      -7.25,
+                      -7.25,
+                      -7.25,
+                      -7.25,
+                      -7.25,
+                      -7.25,
+                      -7.25};
   scanRecord(text, r);
   return formatRecord(r) == text;
 }
@@ -153,8 +164,19 @@ class KilledRun : public ::testing::Test {
   // Earlier files: two records in the program's own format and an edited
   // Delta-T file, all of which differ from anything this run writes.
   static void writeEarlierFiles() {
-    ObservationRecord r1{{2001, 6, 7, 8, 9, 10}, {-49, -17.0}, {90, 38.0}, 0, 43, {27, 2.0},
-                         2.0, 20.0, 0.0, 180.0, 3.14, 15.0, 1013.25};
+    ObservationRecord r1{{2001, 6, 7, 8, 9, 10},
+                         {-49, -17.0},
+                         {90, 38.0},
+                         0,
+                         43,
+                         {27, 2.0},
+                         2.0,
+                         20.0,
+                         0.0,
+                         180.0,
+                         3.14,
+                         15.0,
+                         1013.25};
     ObservationRecord r2 = r1;
     r2.time = {2001, 6, 7, 11, 12, 13};
     r2.sextant = {49, 11.0};
@@ -230,9 +252,8 @@ class KilledRun : public ::testing::Test {
       const Files before = Files::inWorkDir();
       const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
       ASSERT_GE(watch, 0);
-      ASSERT_GE(::inotify_add_watch(watch, ".",
-                                    IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO |
-                                        IN_DELETE),
+      ASSERT_GE(::inotify_add_watch(
+                    watch, ".", IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO | IN_DELETE),
                 0);
       const bool atChange = run % 2 == 1;
       const long long delay = std::uniform_int_distribution<long long>(0, wholeMicros)(random);
@@ -240,8 +261,10 @@ class KilledRun : public ::testing::Test {
       const int lag = std::uniform_int_distribution<int>(0, 300)(random);
       std::ostringstream trace;
       trace << "seed " << seed << ", run " << run << ": ";
-      if (atChange) trace << "kill " << lag << " us after change " << change;
-      else trace << "kill after " << delay << " us";
+      if (atChange)
+        trace << "kill " << lag << " us after change " << change;
+      else
+        trace << "kill after " << delay << " us";
 
       Program program(input);
       const Clock::time_point start = Clock::now();

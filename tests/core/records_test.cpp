@@ -15,8 +15,19 @@ using testing::TempWorkDir;
 using testing::writeFile;
 
 ObservationRecord defaultRecord1() {
-  return {{1989, 10, 19, 1, 45, 11}, {-49, -17.0}, {90, 38.0}, 0, 43, {27, 2.0}, 2.0, 20.0,
-          0.0, 180.0, 3.14159265359, 15.0, 1013.25};
+  return {{1989, 10, 19, 1, 45, 11},
+          {-49, -17.0},
+          {90, 38.0},
+          0,
+          43,
+          {27, 2.0},
+          2.0,
+          20.0,
+          0.0,
+          180.0,
+          3.14159265359,
+          15.0,
+          1013.25};
 }
 
 const char* const defaultText1 =
@@ -83,9 +94,10 @@ TEST(ResetDialog, EnterAloneResetsNothing) {
   writeFile("talvenor0x1.txt", "x");
   ScriptedConsole s("\nz");
   resetDialog(s.con);
-  EXPECT_EQ(s.printed(),
-            "  To RESET files 0x1,0x2 enter:'R' or '1' ==> OK, - No RESET of files 0x0,0x1,0x2.txt\n"
-            "         ... press ENTER to continue: \n");
+  EXPECT_EQ(
+      s.printed(),
+      "  To RESET files 0x1,0x2 enter:'R' or '1' ==> OK, - No RESET of files 0x0,0x1,0x2.txt\n"
+      "         ... press ENTER to continue: \n");
   EXPECT_EQ(s.con.readChar(), EOF);  // the pause took the 'z'
   EXPECT_TRUE(std::filesystem::exists("talvenor0x1.txt"));
 }

@@ -89,8 +89,8 @@ TEST(Reduction, MoonPlanetAndStar) {
     const UtcDateTime& t = s.time;
     ScriptedConsole quiet("");
     Place p{};
-    mooneph(quiet.con, s.DeltaT, t.year, t.month, t.day, t.hour, t.minute, t.second, &p.dec,
-            &p.gha, &p.gast, &p.ra, &p.hp, &p.sd);
+    mooneph(quiet.con, s.DeltaT, t.year, t.month, t.day, t.hour, t.minute, t.second, &p.dec, &p.gha,
+            &p.gast, &p.ra, &p.hp, &p.sd);
     ScriptedConsole con("");
     expectReducedWith(s, reduceSight(con.con, s), p, p.hp, 0);
     EXPECT_EQ(con.printed(), quiet.printed());  // the Moon's separator

@@ -35,10 +35,12 @@ TEST(RunningFix, WorkedExample) {
 }
 
 TEST(RunningFix, IntersectionCases) {
-  const struct { double zn1, zn2; int which; } cases[] = {
-      {90, 180, secondLineEastWest}, {0.05, 150, firstLineEastWest},
-      {0.05, 179.95, bothEastWest},  {45, 135, slopesAlike},
-      {45, 225, slopesAlike},        {45, 315, slopesAlike},
+  const struct {
+    double zn1, zn2;
+    int which;
+  } cases[] = {
+      {90, 180, secondLineEastWest}, {0.05, 150, firstLineEastWest}, {0.05, 179.95, bothEastWest},
+      {45, 135, slopesAlike},        {45, 225, slopesAlike},         {45, 315, slopesAlike},
       {60, 150, linesCross},
   };
   for (const auto& c : cases) {

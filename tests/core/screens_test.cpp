@@ -46,7 +46,10 @@ std::string report(const RunState& run) {
 
 TEST(ResultScreen, InterceptLines) {
   RunState run = reducedRun();
-  const struct { double intercept; const char* line; } cases[] = {
+  const struct {
+    double intercept;
+    const char* line;
+  } cases[] = {
       {-3.40, " ==> Position =  -3.40 miles, away from star\n"},
       {-2500, " ==> Position = -2500.00 miles, away from star\n"},
       {0, " ==> Position =   0.00 miles closer to star\n"},
@@ -63,7 +66,10 @@ TEST(ResultScreen, InterceptLines) {
 TEST(RenewedScreen, InterceptLinesSayFromTheSunAndStopAt999) {
   RunState run = reducedRun();
   run.observation = 2;
-  const struct { double intercept; const char* line; } cases[] = {
+  const struct {
+    double intercept;
+    const char* line;
+  } cases[] = {
       {-3.40, " ==> Position =  -3.40 miles, away from sun\n"},
       {998.99, " ==> Position = 998.99 miles closer to sun\n"},
       {999.0, " ==> ???  Error in the measured values ??? \n"},
@@ -98,9 +104,12 @@ TEST(ResultScreen, SignedAnglesAndBodyLines) {
 
 TEST(EphemerisReport, EquationOfTimeSigns) {
   RunState run = reducedRun();
-  const struct { double gast; const char* line; } cases[] = {
-      {359.875, " EoT= 0m -30.00s;"},   // -30 seconds: the seconds carry the sign
-      {358.625, " EoT= -5m 30.00s;"},   // -5.5 minutes: the minutes carry it
+  const struct {
+    double gast;
+    const char* line;
+  } cases[] = {
+      {359.875, " EoT= 0m -30.00s;"},  // -30 seconds: the seconds carry the sign
+      {358.625, " EoT= -5m 30.00s;"},  // -5.5 minutes: the minutes carry it
       {0.25, " EoT= 1m 0.00s;"},
   };
   for (const auto& c : cases) {
@@ -113,7 +122,8 @@ TEST(EphemerisReport, BodyLines) {
   RunState run = reducedRun();
   run.sight.gha = 100.5;
   run.body = 5;
-  EXPECT_TRUE(contains(report(run), " GHA of MARS = 100 deg 30' 0.00''\n GHA (dec.) = 100.50000000"));
+  EXPECT_TRUE(
+      contains(report(run), " GHA of MARS = 100 deg 30' 0.00''\n GHA (dec.) = 100.50000000"));
   run.body = 8;
   run.star = 43;
   EXPECT_TRUE(contains(report(run), " GHA_STAR 43 > POLARIS= 100 deg 30.00'\n"));
@@ -178,9 +188,11 @@ TEST(FinalResultScreen, FinalDisplacementAndIndependence) {
   ScriptedConsole final("");
   finalResultScreen(final.con, run);
   const std::string text = final.printed();
-  EXPECT_TRUE(contains(text, " ==> FINAL POSITION Fixed:\n    Latitude  =   40 deg 26.31' \n"
-                             "    Longitude = -179 deg -58.50' \n This is FINAL POSITION, devi.< 1nm\n"
-                             " ??? Observations not independent ???\n ??? Result probably not good ???\n\n"));
+  EXPECT_TRUE(
+      contains(text,
+               " ==> FINAL POSITION Fixed:\n    Latitude  =   40 deg 26.31' \n"
+               "    Longitude = -179 deg -58.50' \n This is FINAL POSITION, devi.< 1nm\n"
+               " ??? Observations not independent ???\n ??? Result probably not good ???\n\n"));
 
   run.memory1.sextant = {89, 59.0};
   run.deviationDistance = 10.01;
@@ -201,12 +213,13 @@ TEST(StartScreens, ExampleWithTheDefaults) {
   run.sextant = run.memory1.sextant;
   ScriptedConsole s("");
   exampleScreen(s.con, run);
-  EXPECT_TRUE(contains(s.printed(),
-                       " Talvenor by SEXTANT and CLOCK\n\n ~~~~~~~~~~~~+~~ E X A M P L E  ~~~~~~~~~~~~~ \n"
-                       " Year: 1989   Month: 10   Day: 19\n Time-UTC:  1 h 45 min 11 sec \n"
-                       " Latitude:  -49 deg -17.00' \n Longitude: 90 deg 38.00' \n"
-                       " Sextant viewed: Ha= 27 deg 2.10' \n Sextant calcul. Hc: 27 deg 3.40' \n"
-                       " => Position incorrect by:   5.60 miles \n => Azimut direction: 180.00 deg \n"));
+  EXPECT_TRUE(
+      contains(s.printed(),
+               " Talvenor by SEXTANT and CLOCK\n\n ~~~~~~~~~~~~+~~ E X A M P L E  ~~~~~~~~~~~~~ \n"
+               " Year: 1989   Month: 10   Day: 19\n Time-UTC:  1 h 45 min 11 sec \n"
+               " Latitude:  -49 deg -17.00' \n Longitude: 90 deg 38.00' \n"
+               " Sextant viewed: Ha= 27 deg 2.10' \n Sextant calcul. Hc: 27 deg 3.40' \n"
+               " => Position incorrect by:   5.60 miles \n => Azimut direction: 180.00 deg \n"));
   EXPECT_TRUE(contains(s.printed(), " \n            ... press ENTER to continue: \n"));
 }
 

@@ -92,7 +92,8 @@ TEST(Lea406Corr, Corrections) {
       {5000000.0, 40, 0},         {1903773.5, -28, 1e-9},    {1000000.0, -114.66, 0.005},
       {625673.5, -150.56, 0.005}, {2816787.5, 13.82, 0.005},
   };
-  for (const auto& c : cases) EXPECT_NEAR(lea406corr(c.JDE) * 86400, c.seconds, c.tolerance) << c.JDE;
+  for (const auto& c : cases)
+    EXPECT_NEAR(lea406corr(c.JDE) * 86400, c.seconds, c.tolerance) << c.JDE;
   EXPECT_EQ(lea406corr(2999498.6), 40.0 / 86400);
 }
 
@@ -120,7 +121,8 @@ TEST(Lea406, RangeWarningOnEveryCallOutsideTheSpan) {
 }
 
 TEST(Lea406, NoWarningJustInsideTheLimits) {
-  for (double JDE : {2816787.49, 625673.51, 2195773.5, 2720304.5}) EXPECT_EQ(moonAt(JDE).printed, "") << JDE;
+  for (double JDE : {2816787.49, 625673.51, 2195773.5, 2720304.5})
+    EXPECT_EQ(moonAt(JDE).printed, "") << JDE;
 }
 
 TEST(Dmodx, PositiveRemainder) {

@@ -23,9 +23,9 @@ std::string_view lineText(int n) { return {lea406tab[n], strnlen(lea406tab[n], l
 Term readTerm(int n) {
   Term t;
   int* k = t.k;
-  t.fields = FieldScanner(lineText(n)).scanAll(t.number, k[0], k[1], k[2], k[3], k[4], k[5], k[6],
-                                               k[7], k[8], k[9], k[10], k[11], k[12], k[13], t.A0,
-                                               t.A1, t.A2, t.phi0, t.phi1, t.phi2);
+  t.fields = FieldScanner(lineText(n))
+                 .scanAll(t.number, k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], k[8], k[9],
+                          k[10], k[11], k[12], k[13], t.A0, t.A1, t.A2, t.phi0, t.phi1, t.phi2);
   return t;
 }
 

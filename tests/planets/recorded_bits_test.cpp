@@ -133,10 +133,9 @@ struct NamedSeries {
 };
 
 const NamedSeries series[12] = {
-    {"Lvenus", Lvenus},     {"Bvenus", Bvenus},     {"Rvenus", Rvenus},
-    {"Lmars", Lmars},       {"Bmars", Bmars},       {"Rmars", Rmars},
-    {"Ljupiter", Ljupiter}, {"Bjupiter", Bjupiter}, {"Rjupiter", Rjupiter},
-    {"Lsaturn", Lsaturn},   {"Bsaturn", Bsaturn},   {"Rsaturn", Rsaturn},
+    {"Lvenus", Lvenus},     {"Bvenus", Bvenus},   {"Rvenus", Rvenus},     {"Lmars", Lmars},
+    {"Bmars", Bmars},       {"Rmars", Rmars},     {"Ljupiter", Ljupiter}, {"Bjupiter", Bjupiter},
+    {"Rjupiter", Rjupiter}, {"Lsaturn", Lsaturn}, {"Bsaturn", Bsaturn},   {"Rsaturn", Rsaturn},
 };
 
 TEST(RecordedBits, PlanetSeriesUnchanged) {

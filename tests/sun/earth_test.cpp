@@ -90,12 +90,12 @@ TEST(EarthSeries, ZeroFrequencyTermsAtTheirPlaces) {
     int block, place;
     double contribution;
   } cases[] = {
-      {earthSeries.l, 0, 1, +1.75347045673},    {earthSeries.l, 1, 1, +6283.31966747491},
-      {earthSeries.l, 2, 1, +0.00052918870},    {earthSeries.l, 3, 2, +0.00000034955},
-      {earthSeries.l, 4, 1, -0.00000114084},    {earthSeries.l, 5, 1, -0.00000000878},
-      {earthSeries.b, 0, 61, -0.00000001039},   {earthSeries.b, 1, 44, +0.00000000143},
-      {earthSeries.r, 0, 1, +1.00013988799},    {earthSeries.r, 1, 3, -0.00000702215},
-      {earthSeries.r, 2, 3, -0.00000012341},    {earthSeries.r, 3, 3, +0.00000000774},
+      {earthSeries.l, 0, 1, +1.75347045673},  {earthSeries.l, 1, 1, +6283.31966747491},
+      {earthSeries.l, 2, 1, +0.00052918870},  {earthSeries.l, 3, 2, +0.00000034955},
+      {earthSeries.l, 4, 1, -0.00000114084},  {earthSeries.l, 5, 1, -0.00000000878},
+      {earthSeries.b, 0, 61, -0.00000001039}, {earthSeries.b, 1, 44, +0.00000000143},
+      {earthSeries.r, 0, 1, +1.00013988799},  {earthSeries.r, 1, 3, -0.00000702215},
+      {earthSeries.r, 2, 3, -0.00000012341},  {earthSeries.r, 3, 3, +0.00000000774},
   };
   int zeroTerms = 0;
   for (const VsopSeries* s : {&earthSeries.l, &earthSeries.b, &earthSeries.r}) {

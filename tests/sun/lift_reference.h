@@ -44,9 +44,12 @@ inline double vsopSumLoop(const VsopSeries& series, double t) {
     const VsopBlock& block = series.blocks[k];
     for (int i = 0; i < block.count; ++i) {
       const VsopTerm& term = block.terms[i];
-      if (term.c != 0) x[k] += term.a * std::cos(norm2piLoop(term.b + term.c * t));
-      else if (term.b == 0) x[k] += term.a;
-      else x[k] -= term.a;
+      if (term.c != 0)
+        x[k] += term.a * std::cos(norm2piLoop(term.b + term.c * t));
+      else if (term.b == 0)
+        x[k] += term.a;
+      else
+        x[k] -= term.a;
     }
   }
   double power[6];

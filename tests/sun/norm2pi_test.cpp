@@ -77,10 +77,27 @@ void addAround(std::vector<double>& v, double x) {
 
 TEST(Norm2piClosedForm, EdgeArgumentsMatchTheLoop) {
   std::vector<double> v = {
-      -0.0, 0.0, 7.0, 1e300, inf, -inf, std::nan(""), -DBL_MAX, -1e17, -0x1p57,
+      -0.0,
+      0.0,
+      7.0,
+      1e300,
+      inf,
+      -inf,
+      std::nan(""),
+      -DBL_MAX,
+      -1e17,
+      -0x1p57,
       std::nextafter(-0x1p56, -inf),  // the first value beyond reach of the additions
-      -1e-17, -DBL_MIN, -std::numeric_limits<double>::denorm_min(), -DBL_MIN / 3,
-      -0x1.23456789abcdep-1030, -1e-300, -0.5, -1.0, -13.0, -3.141592653589793,
+      -1e-17,
+      -DBL_MIN,
+      -std::numeric_limits<double>::denorm_min(),
+      -DBL_MIN / 3,
+      -0x1.23456789abcdep-1030,
+      -1e-300,
+      -0.5,
+      -1.0,
+      -13.0,
+      -3.141592653589793,
   };
   addAround(v, -twoPi);
   addAround(v, -3.141592653589793);
@@ -174,7 +191,8 @@ TEST(Norm2piClosedForm, OneAdditionAddsTheSameStepThroughoutABinade) {
     for (int i = 0; i < 1000; ++i) {
       double x = randomIn(rng, e);
       if (x + 8 > edge) continue;
-      if (std::fmod(twoPi, spacing) == spacing / 2 && std::fmod(x / spacing, 2.0) != 0) x -= spacing;
+      if (std::fmod(twoPi, spacing) == spacing / 2 && std::fmod(x / spacing, 2.0) != 0)
+        x -= spacing;
       const double d = (x + twoPi) - x;
       if (step == 0) step = d;
       ASSERT_EQ(d, step) << show(x);

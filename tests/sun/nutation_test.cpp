@@ -94,8 +94,8 @@ TEST(Nut106, MatchesThePublishedTerms) {
   for (int i = 0; i < nut106Rows; ++i) {
     Row want = published[i];
     if (i == 4 || i == 10 || i == 18) {
-      want = {-want.l, -want.lp, -want.f, -want.d, -want.om, -want.s, -want.sp + 0.0,
-              want.c, want.cp};
+      want = {-want.l, -want.lp,       -want.f, -want.d, -want.om,
+              -want.s, -want.sp + 0.0, want.c,  want.cp};
     }
     expectRow(readRow(i), want, i);
   }

@@ -90,8 +90,8 @@ TEST(RecordedBits, EarthSeriesAndSunPlaceUnchanged) {
     expectBits(Rearth(t), r.earth[2], "Rearth");
 
     double out[7];
-    suneph(r.DeltaT, d.year, d.month, d.day, d.hour, d.minute, d.second, &out[0], &out[1],
-           &out[2], &out[3], &out[4], &out[5], &out[6]);
+    suneph(r.DeltaT, d.year, d.month, d.day, d.hour, d.minute, d.second, &out[0], &out[1], &out[2],
+           &out[3], &out[4], &out[5], &out[6]);
     const char* const names[7] = {"dec", "gha", "gast", "ra", "hp", "sd", "jde"};
     for (int i = 0; i < 7; ++i) expectBits(out[i], r.sun[i], names[i]);
   }

@@ -20,8 +20,8 @@ struct Session {
 // directory; gives up after `seconds`.
 inline Session runProgram(const std::string& input, int seconds = 60) {
   writeFile("session-input.txt", input);
-  const std::string command = "timeout " + std::to_string(seconds) + " " TALVENOR_BINARY
-                              " < session-input.txt > session-output.txt 2>&1";
+  const std::string command = "timeout " + std::to_string(seconds) +
+                              " " TALVENOR_BINARY " < session-input.txt > session-output.txt 2>&1";
   const int raw = std::system(command.c_str());
   Session s;
   s.output = readFile("session-output.txt");
@@ -33,11 +33,11 @@ inline Session runProgram(const std::string& input, int seconds = 60) {
 // empty line, which keeps the default.
 struct SightLines {
   std::string date, time;
-  std::string earth = "";        // observation 1: the earth-conditions answer
+  std::string earth = "";           // observation 1: the earth-conditions answer
   std::string latitude, longitude;  // observation 1
   std::string course, speed;        // observation 2
   std::string body;
-  std::string star;                 // for a star: the menu's answer (a pause follows)
+  std::string star;                          // for a star: the menu's answer (a pause follows)
   std::string indexCorrection, heightOfEye;  // observation 1
   std::string sextant;
 };

@@ -31,7 +31,8 @@ struct ScriptedConsole {
 class TempWorkDir {
  public:
   TempWorkDir() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "talvenor-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "talvenor-test-XXXXXX").string();
     const char* made = ::mkdtemp(pattern.data());
     if (made == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = made;
