@@ -63,6 +63,7 @@ void dateInput(Console& con, RunState& run) {
   t.year = parse4nth(con, run.autoflag, 1, t.year);
   t.month = parse4nth(con, run.autoflag, 2, t.month);
   t.day = parse4nth(con, run.autoflag, 3, t.day);
+  if (con.ended()) return;
   if (t.year < -1999) t.year = -1999;
   if (t.year > 5999) t.year = 5999;
   if (t.year <= 1499 || t.year > 2500) con.line(" Year outside the range of high precision!");
@@ -82,6 +83,7 @@ void timeInput(Console& con, RunState& run) {
   t.hour = parse4nth(con, run.autoflag, 1, t.hour);
   t.minute = parse4nth(con, run.autoflag, 2, t.minute);
   t.second = parse4nth(con, run.autoflag, 3, t.second);
+  if (con.ended()) return;
   con.printf(" Time-UTC: %d hour %d min %d sec\n", t.hour, t.minute, t.second);
 }
 
@@ -106,6 +108,7 @@ bool positionInput(Console& con, RunState& run) {
   double typed;
   if (run.autoflag == 0) {
     run.latitude = readAngle(con, run.latitude, &typed);
+    if (con.ended()) return true;  // the driver ends the run
     run.lat1 = fromDegMin(run.latitude);
   }
   if (std::fabs(run.lat1) > 90) {
@@ -141,6 +144,7 @@ bool deadReckoningInput(Console& con, RunState& run) {
   con.print(" Enter COURSE direction (degrees): \n ");
   con.printf("###> Default: [%5.2f]  ", run.course);
   if (run.autoflag == 0) run.course = parsefd(con, 1, run.course);
+  if (con.ended()) return true;  // the driver ends the run
   con.line("");
   con.line(" Now enter the velocity. ");
   con.line(" (If negative, it will be interpreted ");
@@ -149,6 +153,7 @@ bool deadReckoningInput(Console& con, RunState& run) {
   con.printf("###> Default: [%5.2f]  ", run.speed);
   if (run.autoflag == 0) {
     run.speed = parsefd(con, 1, run.speed);
+    if (con.ended()) return true;
     if (run.speed < 0) {
       con.printf(" Dist between Pos1 and Pos2= %6.2f[nm]\n", -run.speed);
       con.readChar();

@@ -14,6 +14,29 @@ double limited(double value, double low, double lowTo, double high, double highT
   return value;
 }
 
+// The editor of the three values; it stops where the input ends.
+void editConditions(Console& con, EarthconMemory& memory, double* temp0, double* press0) {
+  con.line("Change following values or press ENTER:");
+  memory.memtime = 1;
+  double value;
+  con.print("###> Delta_T = ");
+  lies1(con, 2, memory.DeltaT0, &value);
+  memory.DeltaT0 = limited(value, -1000, -999, 6000, 5999);
+  memory.DeltaTmem = memory.DeltaT0;
+  if (con.ended()) return;
+  con.print("###> Temperature = ");
+  lies1(con, 1, *temp0, &value);
+  *temp0 = limited(value, -100, -99, 2000, 1999);
+  if (con.ended()) return;
+  con.printf(">> temp %.1f\n", *temp0);
+  con.print("###> Pressure = ");
+  lies1(con, 1, *press0 < 0 ? 0 : *press0, &value);
+  *press0 = limited(value, 0, 0, 2000, 1999);
+  if (con.ended()) return;
+  con.printf(">> press %.1f\n", *press0);
+  con.readChar();
+}
+
 }  // namespace
 
 void earthcon(Console& con, EarthconMemory& memory, int year, double temperature, double pressure,
@@ -57,22 +80,7 @@ void earthcon(Console& con, EarthconMemory& memory, int year, double temperature
     memory.DeltaTmem = 0;
     memory.memtime = 1;
   } else if (choice == 1) {
-    con.line("Change following values or press ENTER:");
-    memory.memtime = 1;
-    double value;
-    con.print("###> Delta_T = ");
-    lies1(con, 2, memory.DeltaT0, &value);
-    memory.DeltaT0 = limited(value, -1000, -999, 6000, 5999);
-    memory.DeltaTmem = memory.DeltaT0;
-    con.print("###> Temperature = ");
-    lies1(con, 1, temp0, &value);
-    temp0 = limited(value, -100, -99, 2000, 1999);
-    con.printf(">> temp %.1f\n", temp0);
-    con.print("###> Pressure = ");
-    lies1(con, 1, press0 < 0 ? 0 : press0, &value);
-    press0 = limited(value, 0, 0, 2000, 1999);
-    con.printf(">> press %.1f\n", press0);
-    con.readChar();
+    editConditions(con, memory, &temp0, &press0);
   }
   *DeltaT = memory.DeltaT0;
   *temperatureOut = temp0;

@@ -268,6 +268,14 @@ TEST(Session, EndOfInputAnywhereEndsTheRunPromptly) {
   }
 }
 
+TEST(Session, EndOfInputEndsTheRunAtOnce) {
+  TempWorkDir dir;
+  // The input ends at the latitude prompt: no longitude screen follows.
+  const Session s = runProgram(startLines() + "\n\n\n\n");
+  EXPECT_TRUE(contains(s.output, "[Default: -49 -17.00 ] Input:  \n Computations after"));
+  EXPECT_FALSE(contains(s.output, "###>  Longitude"));
+}
+
 TEST(Session, EveryBodyReduces) {
   const struct {
     const char* body;
