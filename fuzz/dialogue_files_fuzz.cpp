@@ -6,12 +6,9 @@
 // Delta-T file, or absent.
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <string_view>
 
-#include "core/console.h"
-#include "core/driver.h"
 #include "fuzzsupport.h"
 
 namespace {
@@ -41,10 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < 3; ++i)
     if (!parts[i].empty()) fuzzing::writeWholeFile(names[i], parts[i]);
 
-  std::istringstream in{std::string(rest)};
-  fuzzing::DiscardedOutput out;
-  Console con(in, out.stream());
-  fuzzing::check(runTalvenor(con) == 0, "the run ends with status 0");
+  fuzzing::runDialogue(std::string(rest));
 
   const std::string* before[3];
   for (int i = 0; i < 3; ++i) before[i] = parts[i].empty() ? nullptr : &parts[i];

@@ -9,11 +9,8 @@
 // file left must be whole.
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 
-#include "core/console.h"
-#include "core/driver.h"
 #include "fuzzsupport.h"
 
 namespace {
@@ -36,10 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::clearDirectory();
   if (hadDeltaT) fuzzing::writeWholeFile(deltaTFileName, deltaT);
 
-  std::istringstream in(fuzzing::bytes(data, size));
-  fuzzing::DiscardedOutput out;
-  Console con(in, out.stream());
-  fuzzing::check(runTalvenor(con) == 0, "the run ends with status 0");
+  fuzzing::runDialogue(fuzzing::bytes(data, size));
 
   fuzzing::checkFilesAfterRun(nullptr, nullptr, nullptr, freshDeltaT);
   return 0;

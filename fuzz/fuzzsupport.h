@@ -18,8 +18,10 @@
 
 #include "core/console.h"
 #include "core/deltat.h"
+#include "core/driver.h"
 #include "core/records.h"
 #include "core/textfile.h"
+#include "recordcheck.h"
 
 namespace talvenor::fuzzing {
 
@@ -125,51 +127,15 @@ inline bool readWholeFile(const char* path, std::string& text) {
   return r == ReadResult::ok;
 }
 
-// True when `text` has the shape the program writes a record in: nine lines,
-// each ending in " \n", with 3, 3, 2, 2, 2, 3, 2, 3, 2 fields separated by
-// single blanks. A field is any text without blanks (an infinite value that
-// was typed prints as "inf").
-inline bool isWholeRecord(std::string_view text) {
-  constexpr int fields[9] = {3, 3, 2, 2, 2, 3, 2, 3, 2};
-  std::size_t at = 0;
-  for (int line = 0; line < 9; ++line) {
-    const std::size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) return false;
-    const std::string_view body = text.substr(at, end - at);
-    if (body.size() < 2 || body.back() != ' ') return false;
-    int count = 0;
-    std::size_t f = 0;
-    while (f < body.size()) {
-      const std::size_t blank = body.find(' ', f);
-      if (blank == f) return false;  // an empty field: two blanks in a row
-      ++count;
-      f = blank + 1;
-    }
-    if (count != fields[line]) return false;
-    at = end + 1;
-  }
-  return at == text.size();
-}
+using testing::isWholeRecord;
+using testing::recordRoundTrips;
 
-// True when reading the record's text and writing it again gives the same
-// text, that is, when every field scans; fields that do not convert keep the
-// odd values set here and show up in the text written.
-inline bool recordRoundTrips(const std::string& text) {
-  ObservationRecord r{{-7, -7, -7, -7, -7, -7},
-                      {-7, -7.25},
-                      {-7, -7.25},
-                      -7,
-                      -7,
-                      {-7, -7.25},
-                      -7.25,
-                      -7.25,
-                      -7.25,
-                      -7.25,
-                      -7.25,
-                      -7.25,
-                      -7.25};
-  scanRecord(text, r);
-  return formatRecord(r) == text;
+// Runs the whole dialogue with `input` as the keyboard, its screens discarded.
+inline void runDialogue(const std::string& input) {
+  std::istringstream in(input);
+  DiscardedOutput out;
+  Console con(in, out.stream());
+  check(runTalvenor(con) == 0, "the run ends with status 0");
 }
 
 // The Delta-T file as the program first writes it, from a run of delta0x in

@@ -16,22 +16,6 @@ namespace {
 using namespace talvenor;
 using fuzzing::check;
 
-ObservationRecord defaultRecord() {
-  return {{1989, 10, 19, 1, 45, 11},
-          {-49, -17.0},
-          {90, 38.0},
-          0,
-          43,
-          {27, 2.0},
-          2.0,
-          20.0,
-          0.0,
-          180.0,
-          3.14159265359,
-          15.0,
-          1013.25};
-}
-
 bool allFinite(const ObservationRecord& r) {
   for (double x : {r.latitude.minutes, r.longitude.minutes, r.sextant.minutes, r.indexCorrection,
                    r.heightOfEye, r.intercept, r.azimuth, r.reserved, r.line9First, r.line9Second})
@@ -49,7 +33,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = fuzzing::bytes(data, size);
 
-  ObservationRecord r = defaultRecord();
+  ObservationRecord r = testing::defaultRecord1();
   scanRecord(text, r);
   const std::string written = formatRecord(r);
   check(fuzzing::isWholeRecord(written), "a record is written as nine whole lines");
@@ -61,14 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // read as record 2, and find exactly that text there.
   fuzzing::clearDirectory();
   fuzzing::writeWholeFile(recordFileName(1), text);
-  ObservationRecord fromFile = defaultRecord();
+  ObservationRecord fromFile = testing::defaultRecord1();
   check(readRecord(1, fromFile), "an existing record opens");
   check(formatRecord(fromFile) == written, "the file reads as its text");
   check(writeRecord(2, fromFile), "a record can be written");
   std::string back;
   check(fuzzing::readWholeFile(recordFileName(2), back) && back == written,
         "the record file holds what was written");
-  check(!createRecord(2, defaultRecord()), "an existing record is not created again");
+  check(!createRecord(2, testing::defaultRecord1()), "an existing record is not created again");
   check(fuzzing::readWholeFile(recordFileName(2), back) && back == written,
         "creating leaves an existing record alone");
   int files = 0;

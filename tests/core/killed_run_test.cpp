@@ -28,6 +28,7 @@
 
 #include "core/deltat.h"
 #include "core/records.h"
+#include "recordcheck.h"
 #include "session.h"
 
 namespace talvenor {
@@ -110,31 +111,10 @@ struct Files {
   }
 };
 
-// A record the program could have written: nine lines ending in " \n" whose
-// every field reads back, so that writing what was read gives the same text.
+// A record the program could have written: nine whole lines whose every
+// field reads back.
 bool isCompleteRecord(const std::string& text) {
-  std::size_t lines = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if (text[at] != '\n') continue;
-    if (at == 0 || text[at - 1] != ' ') return false;
-    ++lines;
-  }
-  if (lines != 9 || text.back() != '\n') return false;
-  ObservationRecord r{{-7, -7, -7, -7, -7, -7},
-                      {-7, -7.25},
-                      {-7, -7.25},
-                      -7,
-                      -7,
-                      {-7, -7.25},
-                      -7.25,
-                      -7.25,
-                      -7.25,
-                      -7.25,
-                      -7.25,
-                      -7.25,
-                      -7.25};
-  scanRecord(text, r);
-  return formatRecord(r) == text;
+  return testing::isWholeRecord(text) && testing::recordRoundTrips(text);
 }
 
 // The name of a temporary file that a write makes beside its target before

@@ -4,31 +4,17 @@
 
 #include <string>
 
+#include "recordcheck.h"
 #include "testsupport.h"
 
 namespace talvenor {
 namespace {
 
+using testing::defaultRecord1;
 using testing::readFile;
 using testing::ScriptedConsole;
 using testing::TempWorkDir;
 using testing::writeFile;
-
-ObservationRecord defaultRecord1() {
-  return {{1989, 10, 19, 1, 45, 11},
-          {-49, -17.0},
-          {90, 38.0},
-          0,
-          43,
-          {27, 2.0},
-          2.0,
-          20.0,
-          0.0,
-          180.0,
-          3.14159265359,
-          15.0,
-          1013.25};
-}
 
 const char* const defaultText1 =
     "1989 10 19 \n1 45 11 \n-49 -17.000000 \n90 38.000000 \n0 43 \n27 2.000000 0 \n"
