@@ -44,8 +44,9 @@ T pick(const T (&table)[N], unsigned choice) {
 // What a field reader must give, worked out with the C library from the line
 // it read last: the line cut with strtok at blanks, commas and semicolons
 // behind one blank, and field n converted with strtol (held to the int range)
-// or strtod. Only fields of plain decimal characters are compared with strtod,
-// since it also reads forms such as "inf" or "0x1p3" that are no numbers here.
+// or strtod (the default where that is not finite). Only fields of plain
+// decimal characters are compared with strtod, since it also reads forms such
+// as "inf" or "0x1p3" that are no numbers here.
 template <class T>
 std::optional<T> expectedField(const Console::FieldBuffers& b, int n, T fallback) {
   if (n <= 1) {
@@ -61,7 +62,9 @@ std::optional<T> expectedField(const Console::FieldBuffers& b, int n, T fallback
     return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
   } else {
     if (std::strspn(field, " \t\n\v\f\r+-.0123456789eE") != std::strlen(field)) return std::nullopt;
-    return std::strtod(field, nullptr);
+    // A number beyond the double range is no value: the default stays.
+    const double value = std::strtod(field, nullptr);
+    return std::isfinite(value) ? value : fallback;
   }
 }
 

@@ -5,7 +5,9 @@
 // deltatime is asked for the same years.
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,7 +32,7 @@ std::vector<int> yearsOf(const std::string& text) {
   FieldScanner scanner(text);
   int year = 0;
   double value = 0;
-  for (int read = 0; read < 40; ++read) {
+  while (year < 3000) {
     if (scanner.scanAll(year, value) == 0) break;
     years.push_back(year);
     if (year > INT_MIN) years.push_back(year - 1);
@@ -64,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::DiscardedOutput out;
   Console con(keys, out.stream());
   for (int year : yearsOf(text)) {
-    delta0x(con, year);
+    const std::optional<double> fromFile = deltaTFromFile(con, year);
+    check(!fromFile || std::isfinite(*fromFile), "a value from the file is finite");
     deltatime(year, &con);
   }
 

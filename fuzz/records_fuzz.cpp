@@ -1,7 +1,8 @@
 // Fuzzes the reader of the record files: the fuzz bytes are a record file as
-// a navigator might have edited it. Reading it must be defined for any bytes;
-// the record read, once written, must read back as the same text; and the
-// file functions must read and replace a record whole.
+// a navigator might have edited it. Reading it must be defined for any bytes
+// and give finite values held to the dialogues' limits; the record read, once
+// written, must read back as the same text; and the file functions must read
+// and replace a record whole.
 
 #include <cmath>
 #include <cstdint>
@@ -35,11 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ObservationRecord r = testing::defaultRecord1();
   scanRecord(text, r);
+  // A number too large for a double does not convert: no value read is
+  // infinite, and every record reads back as written.
+  check(allFinite(r), "no value read from a record is infinite");
+  holdToLimits(1, r);
   const std::string written = formatRecord(r);
   check(fuzzing::isWholeRecord(written), "a record is written as nine whole lines");
-  // An infinite value (a number too large for a double) prints as "inf",
-  // which does not read back; every finite record reads back as written.
-  if (allFinite(r)) check(fuzzing::recordRoundTrips(written), "a written record reads back");
+  check(fuzzing::recordRoundTrips(written), "a written record reads back");
 
   // The same through the files: read the bytes as record 1, write what was
   // read as record 2, and find exactly that text there.

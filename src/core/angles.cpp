@@ -37,6 +37,8 @@ double norm360(double x) {
 
 double lim180(double x) { return x > 180 ? x - 360 : x; }
 
+double foldLongitude(double x) { return x > -180 && x <= 180 ? x : lim180(norm360(x)); }
+
 double trunc2(double x) {
   const double twoPi = pi + pi;
   double q = x / twoPi;

@@ -11,7 +11,10 @@ int itrunc(double x);
 
 double norm360(double x);  // reduces to [0, 360); NaN and infinities give NaN
 double lim180(double x);   // a value above 180 loses 360, once
-double trunc2(double x);   // radians to [0, 2pi], 2pi only at the rounding edge
+// A longitude folded into (-180, 180] from either side; a value already
+// inside is returned unchanged, to the last bit.
+double foldLongitude(double x);
+double trunc2(double x);  // radians to [0, 2pi], 2pi only at the rounding edge
 
 double sind(double x);
 double cosd(double x);

@@ -3,6 +3,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -72,10 +73,35 @@ void Console::printf(const char* format, ...) {
   va_end(args);
 }
 
+int Console::next() {
+  // On a terminal the end of input (Ctrl-D) is no lasting state: reading on
+  // would wait for more keys, so the source is not asked again.
+  if (sourceEnded_) return EOF;
+  std::streambuf* source = in_.rdbuf();
+  int c = source->sbumpc();
+  if (c == std::char_traits<char>::eof()) {
+    sourceEnded_ = true;
+    return EOF;
+  }
+  // A terminal delivers whole lines, so a carriage return that ends what
+  // has arrived is not followed by a line end: looking further would wait.
+  if (c == '\r' && (!terminal_ || source->in_avail() > 0) && source->sgetc() == '\n')
+    c = source->sbumpc();
+  return c;
+}
+
+void Console::skipRestOfLine() {
+  int c;
+  do {
+    c = next();
+  } while (c != '\n' && c != EOF);
+  atLineStart_ = true;
+}
+
 int Console::readChar() {
   out_.flush();
-  const int c = in_.rdbuf()->sbumpc();
-  if (c == std::char_traits<char>::eof()) {
+  const int c = next();
+  if (c == EOF) {
     ended_ = true;
     return EOF;
   }
@@ -83,40 +109,39 @@ int Console::readChar() {
   return c;
 }
 
+void Console::pause() {
+  const int c = readChar();
+  if (c != EOF && c != '\n') skipRestOfLine();
+}
+
 std::size_t Console::readLine(char* buffer, std::size_t room) {
   out_.flush();
   std::size_t count = 0;
-  bool hitEnd = false;
   while (count < room) {
-    const int c = in_.rdbuf()->sbumpc();
-    if (c == std::char_traits<char>::eof()) {
-      hitEnd = true;
-      break;
-    }
+    const int c = next();
+    if (c == EOF) break;
     buffer[count++] = static_cast<char>(c);
     if (c == '\n') break;
   }
-  if (count == 0 && hitEnd) {
+  if (count == 0 && sourceEnded_) {
     ended_ = true;
     buffer[0] = '\0';
     return 0;
   }
-  if (hitEnd && count < room) buffer[count++] = '\n';
+  if (sourceEnded_ && count < room) buffer[count++] = '\n';
   buffer[count] = '\0';
   atLineStart_ = buffer[count - 1] == '\n';
   return count;
 }
 
 void Console::discardPending() {
+  if (sourceEnded_) return;
   std::streambuf* source = in_.rdbuf();
   if (terminal_) {
     for (std::streamsize n = source->in_avail(); n > 0; --n) source->sbumpc();
     ::tcflush(STDIN_FILENO, TCIFLUSH);
   } else if (!atLineStart_) {
-    int c;
-    do {
-      c = source->sbumpc();
-    } while (c != std::char_traits<char>::eof() && c != '\n');
+    skipRestOfLine();
   }
   atLineStart_ = true;
 }
@@ -131,7 +156,12 @@ int parse4nth(Console& con, int autoflag, int n, int fallback) {
 }
 
 double parsefd(Console& con, int n, double fallback) {
-  return readField(con, con.parsefdBuffers, n, fallback, toDouble);
+  // A number beyond the double range is no value: the default stays.
+  const auto convert = [fallback](const char* field) {
+    const double value = toDouble(field);
+    return std::isfinite(value) ? value : fallback;
+  };
+  return readField(con, con.parsefdBuffers, n, fallback, convert);
 }
 
 void lies2(Console& con, double degreesDefault, double minutesDefault, double* degrees,
@@ -184,7 +214,7 @@ void pausx(Console& con) {
   con.line(" ");
   con.line(" ");
   con.line("                 press ENTER to continue...");
-  con.readChar();
+  con.pause();
 }
 
 }  // namespace talvenor

@@ -26,15 +26,23 @@ class Console {
   void line(std::string_view text);   // followed by a line end
   void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-  // One character, or EOF once the input has ended.
+  // One character, or EOF once the input has ended. A carriage return
+  // before a line end is part of the line end: both read as one '\n'.
   int readChar();
+  // A wait for ENTER: one character and, when that is not a line end, the
+  // rest of its line, so that a key typed there is not taken as the start of
+  // the next answer.
+  void pause();
   // At most `room` characters, up to and including a line end, into `buffer`
   // (which must hold room + 1). Returns the count, 0 once the input has ended.
-  // A last line without a line end is completed with one.
+  // A last line without a line end is completed with one, and a carriage
+  // return before the line end is dropped.
   std::size_t readLine(char* buffer, std::size_t room);
   // Drops pending input before a dialogue: on a terminal everything typed
   // ahead, otherwise the unread rest of the current line.
   void discardPending();
+  // True once a read has found the input at its end. From the moment the end
+  // is first met, no read waits for input again.
   bool ended() const { return ended_; }
 
   // Buffers that each reader keeps from one call to the next.
@@ -53,13 +61,19 @@ class Console {
   std::istream& in_;
   std::ostream& out_;
   bool terminal_;
-  bool ended_ = false;
-  bool atLineStart_ = true;  // the last character read was a line end
+  bool sourceEnded_ = false;  // the input has come to its end
+  bool ended_ = false;        // and a read has found nothing more
+  bool atLineStart_ = true;   // the last character read was a line end
+
+  int next();  // one character of the input, a CR LF pair as one LF
+  void skipRestOfLine();
 };
 
 // Field n (counted from 1) of a line of numbers separated by blanks, commas or
 // semicolons; n <= 1 reads a new line, a larger n takes the line read last.
-// An empty line, or a line with fewer than n fields, gives the default.
+// An empty line, or a line with fewer than n fields, gives the default; a
+// field that is not a number gives 0, and one beyond the double range the
+// default.
 int parsenth(Console& con, int n, int fallback);
 int parse4nth(Console& con, int autoflag, int n, int fallback);  // autoflag 1: no reading
 double parsefd(Console& con, int n, double fallback);

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "console.h"
 #include "numscan.h"
 #include "textfile.h"
 #include "texttable.h"
+#include "valuelimits.h"
 
 namespace talvenor {
 
@@ -115,8 +117,8 @@ double quadipolb(const double xs[], const double ys[], double x) {
   return quadipola(xs[1], ys[1], xs[2], ys[2], xs[3], ys[3], x);
 }
 
-double delta0x(Console& con, int year) {
-  if (year > 3000) return 0;
+std::optional<double> deltaTFromFile(Console& con, int year) {
+  if (year > 3000) return std::nullopt;
 
   std::string text;
   ReadResult found = readTextFile(deltaTFileName, text);
@@ -131,24 +133,33 @@ double delta0x(Console& con, int year) {
   if (found != ReadResult::ok) {
     con.printf("??? %s could not be %s\n", deltaTFileName,
                found == ReadResult::missing ? "created" : "read");
-    return 0;
+    return std::nullopt;
   }
 
-  // Entries 0 and 1 are fixed; the file's records 2, 3, ... follow. A record
-  // that does not convert repeats the values of the read before it.
-  constexpr int maxReads = 40;
-  int years[maxReads + 1];
-  double values[maxReads + 1];
-  int n = 0;
+  // Entries 0 and 1 are fixed; the file's records 2, 3, ... follow, up to the
+  // first with a year of 3000 or more. A record that does not convert keeps
+  // the values of the read before it in what it did not convert, and so does
+  // every read after it; such entries take part in the order check but give
+  // no value. The reading stops once a failed read stands three times.
+  std::vector<int> years(1);
+  std::vector<double> values(1);
   int recordYear = 0;
   double recordValue = 0;
+  int failedReads = 0;
+  int lastConverted = 1;  // the last entry of a record read whole
   FieldScanner scanner(text);
-  while (recordYear < 3000 && n < maxReads) {
-    scanner.scanAll(recordYear, recordValue);
-    ++n;
-    years[n] = recordYear;
-    values[n] = recordValue;
+  while (recordYear < 3000 && failedReads < 3) {
+    const bool whole = scanner.scanAll(recordYear, recordValue) == 2;
+    recordYear = limitYear(recordYear);
+    recordValue = limitDeltaT(recordValue);
+    years.push_back(recordYear);
+    values.push_back(recordValue);
+    if (!whole)
+      ++failedReads;
+    else if (failedReads == 0)
+      lastConverted = static_cast<int>(years.size()) - 1;
   }
+  const int n = static_cast<int>(years.size()) - 1;
   years[0] = 2010;
   values[0] = 66.1;
   years[1] = 2020;
@@ -158,18 +169,20 @@ double delta0x(Console& con, int year) {
   for (int k = 1; k <= n - 1; ++k) {
     if (years[k] < previous) {
       con.printf("??? %s:\n? wrong sequence:%d\n", deltaTFileName, previous);
-      con.readChar();
-      return 0;
+      con.pause();
+      return std::nullopt;
     }
     previous = years[k];
-    if (years[k] <= year && year <= years[k + 1]) {
+    if (k + 1 <= lastConverted && years[k] <= year && year <= years[k + 1]) {
       const double xs[4] = {0, static_cast<double>(years[k - 1]), static_cast<double>(years[k]),
                             static_cast<double>(years[k + 1])};
       const double ys[4] = {0, values[k - 1], values[k], values[k + 1]};
       return fileWindow(xs, ys, year);
     }
   }
-  return 0;
+  return std::nullopt;
 }
+
+double delta0x(Console& con, int year) { return deltaTFromFile(con, year).value_or(0); }
 
 }  // namespace talvenor

@@ -2,6 +2,8 @@
 // Delta-T file talvenor0x0.txt, which the navigator may edit.
 #pragma once
 
+#include <optional>
+
 namespace talvenor {
 
 class Console;
@@ -19,10 +21,15 @@ double quadipola(double x1, double y1, double x2, double y2, double x3, double y
 double quadipolb(const double xs[], const double ys[], double x);
 
 // Delta-T interpolated in the Delta-T file for 2020 <= year <= its last year,
-// 0 where the file gives no value and for every year above 3000. Creates the
-// file from the model when it is missing. A file whose years are out of order
+// or nothing where the file gives no value and for every year above 3000.
+// Creates the file from the model when it is missing. Every record is read
+// up to the first of the year 3000 or more; values are held to the limits of
+// the earth-conditions editor, and from the first record that is not two
+// numbers on the file gives no value. A file whose years are out of order
 // draws a message and a wait for ENTER; a file that can neither be read nor
 // created draws a message.
+std::optional<double> deltaTFromFile(Console& con, int year);
+// The same with 0 where the file gives no value.
 double delta0x(Console& con, int year);
 
 }  // namespace talvenor

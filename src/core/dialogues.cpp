@@ -10,6 +10,7 @@
 #include "screens.h"
 #include "stars/starmenu.h"
 #include "sun/nutation.h"
+#include "valuelimits.h"
 
 namespace talvenor {
 
@@ -64,12 +65,11 @@ void dateInput(Console& con, RunState& run) {
   t.month = parse4nth(con, run.autoflag, 2, t.month);
   t.day = parse4nth(con, run.autoflag, 3, t.day);
   if (con.ended()) return;
-  if (t.year < -1999) t.year = -1999;
-  if (t.year > 5999) t.year = 5999;
+  t.year = limitYear(t.year);
   if (t.year <= 1499 || t.year > 2500) con.line(" Year outside the range of high precision!");
   if (t.year <= 1582) {
     con.line("\n Dates before 1582-OCT-5 are JULIAN calender");
-    con.readChar();
+    con.pause();
   }
 }
 
@@ -113,7 +113,7 @@ bool positionInput(Console& con, RunState& run) {
   }
   if (std::fabs(run.lat1) > 90) {
     con.printf("\n??? ERROR, Latitude=%f\n", run.lat1);
-    con.readChar();
+    con.pause();
     return false;
   }
   observationBanner(con, run);
@@ -156,11 +156,16 @@ bool deadReckoningInput(Console& con, RunState& run) {
     if (con.ended()) return true;
     if (run.speed < 0) {
       con.printf(" Dist between Pos1 and Pos2= %6.2f[nm]\n", -run.speed);
-      con.readChar();
+      con.pause();
     }
   }
   // A course within a degree of north, or a speed below one knot: no run.
-  if (itrunc(run.course) == 0) run.speed = 0;
+  // A run dropped for its course is said so, so that observation 2 can be
+  // repeated with 360 for due north.
+  if (itrunc(run.course) == 0) {
+    if (itrunc(run.speed) != 0) con.line(" ??? Course 0 means no run: for due north type 360");
+    run.speed = 0;
+  }
   if (itrunc(run.speed) == 0) run.speed = 0;
   const int flag =
       verspos(run.jd1, run.jd2, run.speed, run.course, run.lat1, run.lon1, &run.lat2, &run.lon2);
@@ -168,7 +173,7 @@ bool deadReckoningInput(Console& con, RunState& run) {
   if (flag == runReachedPole) con.line(" ??? ERROR- Latitude > 89 deg");
   if (flag != runReckoned) {
     con.line(" press ENTER to restart!");
-    con.readChar();
+    con.pause();
     return false;
   }
   run.latitude = toDegMin(run.lat2);
@@ -227,8 +232,7 @@ void heightOfEyeInput(Console& con, RunState& run) {
   con.line("                         Meters ");
   con.printf(" [Default: %.2f  ] Input: ", run.heightOfEye);
   if (run.autoflag == 0) run.heightOfEye = parsefd(con, 1, run.heightOfEye);
-  if (run.heightOfEye < 0) run.heightOfEye = 0;
-  if (run.heightOfEye > 40) run.heightOfEye = 40;
+  run.heightOfEye = limitHeightOfEye(run.heightOfEye);
 }
 
 void sextantInput(Console& con, RunState& run) {

@@ -123,7 +123,7 @@ State passStart(Console& con, RunState& run) {
 State exampleStep(Console& con, RunState& run) {
   if (run.observation == 1) {
     exampleScreen(con, run);
-    if (run.autoflag == 0) con.readChar();
+    if (run.autoflag == 0) con.pause();
   }
   con.discardPending();
   takeCurrentValues(run);
@@ -208,6 +208,15 @@ State restart(RunState& run) {
   return State::PassStart;
 }
 
+// A latitude at or beyond a pole where the fix is worked out: the run
+// starts again once the navigator has seen the two latitudes.
+State latitudeError(Console& con, RunState& run, double latitude1, double latitude2) {
+  con.printf("\n ??? ERROR: calc. Latitude > 89: %f %f\n", latitude1, latitude2);
+  con.line(" press ENTER to restart!");
+  con.pause();
+  return restart(run);
+}
+
 State runningFix(Console& con, RunState& run) {
   const double lat1 = run.fix1.latitude.degrees + run.fix1.latitude.minutes / 60;
   const double lon1 = run.fix1.longitude.degrees + run.fix1.longitude.minutes / 60;
@@ -229,18 +238,15 @@ State runningFix(Console& con, RunState& run) {
   Intersection& fix = run.fix;
   interceptPoints(run.drLat, run.drLon, run.fix1.intercept, run.fix1.azimuth, s.intercept, s.zn,
                   &fix);
-  if (interceptPointAtPole(fix)) {
-    con.printf("\n ??? ERROR: calc. Latitude > 89: %f %f\n", fix.point1Lat, fix.point2Lat);
-    con.line(" press ENTER to restart!");
-    con.readChar();
-    return restart(run);
-  }
+  if (interceptPointAtPole(fix)) return latitudeError(con, run, fix.point1Lat, fix.point2Lat);
   intersectLines(run.fix1.azimuth, s.zn, &fix);
-  if (fix.intersectionCase == bothEastWest || fix.intersectionCase == slopesAlike) {
+  // Lines that cross beyond a pole come from bad sights: no fix from them.
+  if (intersectionAtPole(fix)) return latitudeError(con, run, fix.fixLat, fix.fixLat);
+  if (fix.intersectionCase == bothEastWest || fix.intersectionCase == parallelLines) {
     con.line("");
     con.printf("??? Error %d, bad intersection of position lines!\n", fix.intersectionCase);
     ++run.intersectionErrorCount;
-    con.readChar();
+    con.pause();
   }
   run.fixLatitude = toDegMin(fix.fixLat);
   run.fixLongitude = toDegMin(fix.fixLon);
@@ -378,7 +384,7 @@ int runTalvenor(Console& con) {
     if (con.ended()) state = State::EndScreen;
   }
   creditsScreen(con);
-  con.readChar();
+  con.pause();
   return 0;
 }
 

@@ -3,16 +3,11 @@
 #include "angles.h"
 #include "console.h"
 #include "deltat.h"
+#include "valuelimits.h"
 
 namespace talvenor {
 
 namespace {
-
-double limited(double value, double low, double lowTo, double high, double highTo) {
-  if (value > high) return highTo;
-  if (value < low) return lowTo;
-  return value;
-}
 
 // The editor of the three values; it stops where the input ends.
 void editConditions(Console& con, EarthconMemory& memory, double* temp0, double* press0) {
@@ -21,32 +16,34 @@ void editConditions(Console& con, EarthconMemory& memory, double* temp0, double*
   double value;
   con.print("###> Delta_T = ");
   lies1(con, 2, memory.DeltaT0, &value);
-  memory.DeltaT0 = limited(value, -1000, -999, 6000, 5999);
+  memory.DeltaT0 = limitDeltaT(value);
   memory.DeltaTmem = memory.DeltaT0;
   if (con.ended()) return;
   con.print("###> Temperature = ");
   lies1(con, 1, *temp0, &value);
-  *temp0 = limited(value, -100, -99, 2000, 1999);
+  *temp0 = limitTemperature(value);
   if (con.ended()) return;
   con.printf(">> temp %.1f\n", *temp0);
   con.print("###> Pressure = ");
   lies1(con, 1, *press0 < 0 ? 0 : *press0, &value);
-  *press0 = limited(value, 0, 0, 2000, 1999);
+  *press0 = limitPressure(value);
   if (con.ended()) return;
   con.printf(">> press %.1f\n", *press0);
-  con.readChar();
+  con.pause();
 }
 
 }  // namespace
 
 void earthcon(Console& con, EarthconMemory& memory, int year, double temperature, double pressure,
               double* DeltaT, double* temperatureOut, double* pressureOut) {
-  const double fromFile = delta0x(con, year);
+  const std::optional<double> fromFile = deltaTFromFile(con, year);
   const double fromModel = deltatime(year, &con);
+  // Where the file gives no value (its message has been shown), the model's
+  // value is proposed rather than none at all.
   if (memory.memtime == 1)
     memory.DeltaT0 = memory.DeltaTmem;
   else if (year >= 2021 && year <= 3000)
-    memory.DeltaT0 = fromFile;
+    memory.DeltaT0 = fromFile.value_or(fromModel);
   else
     memory.DeltaT0 = fromModel;
   double temp0 = temperature;

@@ -16,7 +16,9 @@ struct EarthconMemory {
 };
 
 // Shows the screen for `year` with the temperature (deg C) and pressure (hPa)
-// given, and hands back Delta-T (seconds), temperature and pressure.
+// given, and hands back Delta-T (seconds), temperature and pressure. Delta-T
+// is proposed from the Delta-T file for 2021 to 3000 and from the built-in
+// model for other years and wherever the file gives no value.
 void earthcon(Console& con, EarthconMemory& memory, int year, double temperature, double pressure,
               double* DeltaT, double* temperatureOut, double* pressureOut);
 

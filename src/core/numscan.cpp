@@ -1,6 +1,7 @@
 #include "numscan.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -87,9 +88,12 @@ bool FieldScanner::scan(int& value) {
 
 bool FieldScanner::scan(double& value) {
   skipSpace();
-  std::size_t used = scanDouble(text_.substr(pos_), value);
+  double number = 0;
+  const std::size_t used = scanDouble(text_.substr(pos_), number);
+  if (used == 0 || !std::isfinite(number)) return false;
+  value = number;
   pos_ += used;
-  return used != 0;
+  return true;
 }
 
 void FieldScanner::skipSpace() { pos_ = skipSpaces(text_, pos_); }

@@ -29,7 +29,8 @@ double toDouble(const char* field);
 // Reads numbers one field after another the way the "%d %lf" scan formats do:
 // white space before a field is skipped, and a field that does not convert
 // stops the scan there, so that every later scan of the same text fails at
-// that spot as well and its variables keep their values.
+// that spot as well and its variables keep their values. A number beyond the
+// double range does not convert: no value that is not finite comes out.
 class FieldScanner {
  public:
   explicit FieldScanner(std::string_view text) : text_(text) {}

@@ -7,6 +7,7 @@
 #include "format.h"
 #include "numscan.h"
 #include "textfile.h"
+#include "valuelimits.h"
 
 namespace talvenor {
 
@@ -40,10 +41,20 @@ void scanRecord(std::string_view text, ObservationRecord& r) {
   s.scanAll(r.line9First, r.line9Second);
 }
 
+void holdToLimits(int observation, ObservationRecord& r) {
+  r.time.year = limitYear(r.time.year);
+  r.heightOfEye = limitHeightOfEye(r.heightOfEye);
+  if (observation == 1) {
+    r.line9First = limitTemperature(r.line9First);
+    r.line9Second = limitPressure(r.line9Second);
+  }
+}
+
 bool readRecord(int observation, ObservationRecord& record) {
   std::string text;
   if (readTextFile(recordFileName(observation), text) != ReadResult::ok) return false;
   scanRecord(text, record);
+  holdToLimits(observation, record);
   return true;
 }
 
@@ -66,7 +77,7 @@ void resetDialog(Console& con) {
     con.line(" OK, + RESETTiNG files 0x1 and 0x2.txt");
     if (::unlink(recordFileName(1)) != 0) con.line(" ??? file talvenor0x1.txt possibly PROTECTED");
     if (::unlink(recordFileName(2)) != 0) con.line(" ??? file talvenor0x2.txt possibly PROTECTED");
-    con.readChar();
+    con.pause();
     con.print("  To RESET file 0x0 enter:'X' or '2' ==>");
     const int second = con.readChar();
     if (second == 'X' || second == 'x' || second == '2') {
@@ -75,12 +86,12 @@ void resetDialog(Console& con) {
     } else {
       con.line(" OK, - No RESET of file 0x0.txt");
     }
-    con.readChar();
+    con.pause();
   } else {
     con.line(" OK, - No RESET of files 0x0,0x1,0x2.txt");
   }
   con.line("         ... press ENTER to continue: ");
-  con.readChar();
+  con.pause();
 }
 
 }  // namespace talvenor

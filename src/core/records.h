@@ -37,7 +37,12 @@ std::string formatRecord(const ObservationRecord& record);
 // the reading there: it and every later field keep the values they had.
 void scanRecord(std::string_view text, ObservationRecord& record);
 
-// False when the file cannot be opened for reading.
+// Holds the values that the dialogues limit (year, height of eye, and the
+// temperature and pressure of record 1) to the same limits.
+void holdToLimits(int observation, ObservationRecord& record);
+
+// False when the file cannot be read (also when it is no regular file); the
+// values read are held to their limits.
 bool readRecord(int observation, ObservationRecord& record);
 // Creates the file unless one exists already (which is never replaced).
 bool createRecord(int observation, const ObservationRecord& record);

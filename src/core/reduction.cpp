@@ -1,7 +1,5 @@
 #include "reduction.h"
 
-#include <cmath>
-
 #include "altitude.h"
 #include "moon/moon.h"
 #include "planets/planet.h"
@@ -39,8 +37,9 @@ ReducedSight reduceSight(Console& con, const Sight& s) {
   const double ho = BESCHICKUNG(s.body, s.latitude, r.zn, s.hs, s.indexCorrection, s.temperature,
                                 s.pressure, s.heightOfEye, sunSemiDiameter, usedHp, &r.parallax,
                                 &r.dip, &r.refraction, &r.semiDiameter, &r.totalCorrection);
-  // A sight below the horizon is used as its absolute value.
-  r.ho = std::fabs(ho);
+  // Ho keeps its sign: corrections larger than a low sextant altitude put the
+  // body below the horizon, and the intercept must measure from there.
+  r.ho = ho;
   const DegMin split = toDegMin(r.ho);
   r.hoDegrees = split.degrees;
   r.hoMinutes = (r.ho - r.hoDegrees) * 60;

@@ -30,7 +30,7 @@ struct ReducedSight {
   double sha;                 // a star's sidereal hour angle
   double sunRa, sunJde;       // kept from the Sun for the report
   double lha, hc, zn;
-  double ho;         // observed altitude, made positive
+  double ho;         // observed altitude, negative below the horizon
   int hoDegrees;     // its whole degrees
   double hoMinutes;  // and the minutes beyond them
   double parallax, dip, refraction, semiDiameter, totalCorrection;  // minutes of arc

@@ -31,6 +31,8 @@ bool interceptPointAtPole(const Intersection& r) {
   return atPole(r.point1Lat) || atPole(r.point2Lat);
 }
 
+bool intersectionAtPole(const Intersection& r) { return atPole(r.fixLat); }
+
 void intersectLines(double zn1, double zn2, Intersection* r) {
   const double s1 = lineSlope(zn1);
   const double s2 = lineSlope(zn2);
@@ -55,8 +57,8 @@ void intersectLines(double zn1, double zn2, Intersection* r) {
     which = secondLineEastWest;
     lat = y2;
     dep = (y2 - y1) * s1 + x1;
-  } else if (std::fabs(std::fabs(s1) - std::fabs(s2)) < 0.01) {
-    which = slopesAlike;
+  } else if (std::fabs(s1 - s2) < 0.01) {
+    which = parallelLines;
     lat = y2;
     dep = x2;
   } else {
@@ -69,7 +71,7 @@ void intersectLines(double zn1, double zn2, Intersection* r) {
   r->cm = cm;
   r->intersectionCase = which;
   r->fixLat = lat;
-  r->fixLon = lim180(dep / cm);
+  r->fixLon = foldLongitude(dep / cm);
   r->fixDeparture = dep;
 }
 

@@ -11,7 +11,7 @@ enum IntersectionCase {
   firstLineEastWest = 1,   // line 1 runs east-west
   secondLineEastWest = 2,  // line 2 runs east-west
   bothEastWest = 3,        // no intersection: both east-west
-  slopesAlike = 4,         // no trustworthy intersection: slopes of equal size
+  parallelLines = 4,       // no trustworthy intersection: nearly parallel lines
 };
 
 struct Intersection {
@@ -35,7 +35,12 @@ bool interceptPointAtPole(const Intersection& result);
 
 // Slopes, plane and intersection of the two lines through the intercept
 // points (filled in by interceptPoints) at right angles to their azimuths.
+// Lines whose slopes differ by less than 0.01 count as parallel, and then the
+// fix is intercept point 2. The fix longitude is folded into (-180, 180].
 void intersectLines(double zn1, double zn2, Intersection* result);
+
+// True when the intersection lies at or beyond a pole: bad sights, no fix.
+bool intersectionAtPole(const Intersection& result);
 
 // Distance (nautical miles) and direction (degrees) from the dead-reckoning
 // position to the fix on the same plane.

@@ -161,7 +161,7 @@ void observationResultScreen(Console& con, const RunState& run) {
 void ephemerisReport(Console& con, const RunState& run) {
   const ReducedSight& s = run.sight;
   con.line(" ... press ENTER to continue:");
-  if (run.autoflag == 0) con.readChar();
+  if (run.autoflag == 0) con.pause();
   con.line(" EPHEMERIDES of celestial object");
   con.printf(" ========== JDE = %15.7f ============\n", s.sunJde);
   static const char* const bodyNames[] = {"SUN",   "SUN",  "MOON",    "MOON",
@@ -289,7 +289,7 @@ void iterationScreen(Console& con) {
   con.line(" until there is no more change");
   con.line(" in the FINAL POSITION.\n");
   con.line(" ...now press ENTER to continue:");
-  con.readChar();
+  con.pause();
 }
 
 }  // namespace talvenor

@@ -43,8 +43,15 @@ bool writeTemporary(const char* path, const std::string& text, std::string& temp
 
 ReadResult readTextFile(const char* path, std::string& text) {
   text.clear();
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  // Opened without waiting, so that a FIFO or a device in the file's place
+  // cannot hold the program up; only a regular file is read.
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return errno == ENOENT ? ReadResult::missing : ReadResult::unreadable;
+  struct stat status;
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return ReadResult::unreadable;
+  }
   char chunk[4096];
   ReadResult result = ReadResult::ok;
   while (text.size() < maxFileSize) {

@@ -10,7 +10,9 @@ namespace talvenor {
 
 enum class ReadResult { ok, missing, unreadable };
 
-// Reads the whole file (at most its first megabyte) into `text`.
+// Reads the whole file (at most its first megabyte) into `text`. Anything
+// but a regular file in its place (a FIFO, a device, a directory) is
+// unreadable, and is found so without waiting.
 ReadResult readTextFile(const char* path, std::string& text);
 
 // Replaces the file with `text` in one step. False when it cannot be written;

@@ -43,7 +43,7 @@ int starlist(Console& con, int autoflag, int fallback) {
       offered = dummyStar;
     }
     con.printf(" - Star selected: %s\n", starmenunames[choice]);
-    if (reading) con.readChar();
+    if (reading) con.pause();
     if (choice != dummyStar) return choice;
     if (con.ended()) return heldToStars(fallback);
   }
@@ -60,7 +60,7 @@ int starlistx(Console& con, int autoflag, int fallback) {
       con.line(starnames[i]);
       if (i == 15 || i == 30 || i == 45) {
         con.line("  - press RETURN to continue");
-        if (reading) con.readChar();
+        if (reading) con.pause();
         con.discardPending();
       }
     }
@@ -71,7 +71,7 @@ int starlistx(Console& con, int autoflag, int fallback) {
     if (reading) choice = parsenth(con, 1, choice);
     if (choice < 0 || choice >= starTableSize) choice = dummyStar;
     con.printf(" - Star selected= %s\n", starnames[choice]);
-    if (reading) con.readChar();
+    if (reading) con.pause();
     if (choice != dummyStar) return choice;
     if (con.ended()) return heldToStars(fallback);
   }

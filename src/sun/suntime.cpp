@@ -100,11 +100,15 @@ void suntime(int year, int month, int day, double lon, double lat, int* riseHour
   if (L > pi) alpha = alpha + pi;
   const double alphaHours = alpha * 3.81972;
 
-  // The Sun's mean right ascension in [0, 24) hours; the difference from the
-  // true one is taken as it comes.
+  // The Sun's mean right ascension in [0, 24) hours, and its difference from
+  // the true one brought into (-12, 12]: around the March equinox the true
+  // one has passed 0 h while the mean one has not.
   double raMean = std::fmod(18.71506921 + 2400.0513369 * T + (2.5862e-5 - 1.72e-9 * T) * T * T, 24);
   if (raMean < 0) raMean = raMean + 24;
-  const double A = (raMean - alphaHours) * 1.0027379;
+  double difference = raMean - alphaHours;
+  if (difference > 12) difference = difference - 24;
+  if (difference <= -12) difference = difference + 24;
+  const double A = difference * 1.0027379;
 
   // Cosine of the hour angle of rise and set; -1 where the Sun stays below
   // or above the rising altitude all day.

@@ -217,6 +217,93 @@ TEST(Pausx, PrintsAndWaitsForOneCharacter) {
   EXPECT_EQ(s.con.readChar(), 'x');
 }
 
+TEST(Pause, TakesAKeyWithTheRestOfItsLine) {
+  const struct {
+    const char* input;
+    int next;  // what the next read gets
+  } cases[] = {
+      {"\nx\n", 'x'},        // ENTER alone
+      {"0\n12\n", '1'},      // a key, then its line end
+      {"abc\r\n12\n", '1'},  // the rest of the line, CR and LF
+      {"\r\nx", 'x'},        // CR LF is one line end
+  };
+  for (const auto& c : cases) {
+    ScriptedConsole s(c.input);
+    s.con.pause();
+    EXPECT_EQ(s.con.readChar(), c.next) << c.input;
+  }
+  ScriptedConsole last("q");
+  last.con.pause();
+  EXPECT_FALSE(last.con.ended());
+  EXPECT_EQ(last.con.readChar(), EOF);
+  EXPECT_TRUE(last.con.ended());
+}
+
+TEST(Readers, CarriageReturnBeforeALineEndIsPartOfIt) {
+  ScriptedConsole s("12 5\r\n\r\n-49 17\r\n3.5\r\n\r\n");
+  EXPECT_EQ(parsenth(s.con, 1, 7), 12);
+  EXPECT_EQ(parsenth(s.con, 2, 7), 5);
+  EXPECT_EQ(parsenth(s.con, 3, 7), 7);
+  EXPECT_EQ(parsefd(s.con, 1, 2.5), 2.5);  // an empty line keeps the default
+  double d = 0, m = 0;
+  lies2(s.con, 0, 0, &d, &m);
+  EXPECT_EQ(d, -49);
+  EXPECT_EQ(m, -17);
+  double v = 0;
+  lies1(s.con, 1, 0, &v);
+  EXPECT_EQ(v, 3.5);
+  EXPECT_EQ(s.con.readChar(), '\n');
+  EXPECT_EQ(s.con.readChar(), EOF);
+}
+
+TEST(Readers, NumbersBeyondTheDoubleRangeKeepTheDefault) {
+  for (const char* number : {"1e999", "-1e999", "1e400"}) {
+    ScriptedConsole s(std::string(number) + "\n" + number + " 5\n" + number + "\n" + "2 " + number +
+                      "\n");
+    EXPECT_EQ(parsefd(s.con, 1, 2.5), 2.5) << number;
+    double d = 0, m = 0;
+    lies2(s.con, -49, -17, &d, &m);
+    EXPECT_EQ(d, -49) << number;
+    EXPECT_EQ(m, -17) << number;
+    double v = 0;
+    lies1(s.con, 1, 3.5, &v);
+    EXPECT_EQ(v, 3.5) << number;
+    // The degrees convert; the minutes keep their default.
+    lies2(s.con, -49, -17, &d, &m);
+    EXPECT_EQ(d, 2) << number;
+    EXPECT_EQ(m, 17) << number;
+  }
+}
+
+// A source that, like a terminal, reports the end of input once (Ctrl-D)
+// and would then deliver more keys.
+class EndOnceSource : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    if (++calls == 1) return traits_type::eof();
+    setg(keys, keys, keys + 2);
+    return traits_type::to_int_type(keys[0]);
+  }
+
+ public:
+  int calls = 0;
+  char keys[2] = {'x', '\n'};
+};
+
+TEST(Console, AfterTheEndOfInputNoReadAsksForMore) {
+  EndOnceSource source;
+  std::istream in(&source);
+  std::ostringstream out;
+  Console con(in, out);
+  EXPECT_EQ(con.readChar(), EOF);
+  EXPECT_TRUE(con.ended());
+  EXPECT_EQ(con.readChar(), EOF);
+  con.pause();
+  con.discardPending();
+  EXPECT_EQ(parsenth(con, 1, 7), 7);
+  EXPECT_EQ(source.calls, 1);
+}
+
 TEST(Spaces, ThirtyBlankLines) {
   ScriptedConsole s("");
   spaces(s.con);

@@ -57,7 +57,7 @@ void expectReducedWith(const Sight& s, const ReducedSight& r, const Place& place
   double p, dip, refr, sd, total;
   const double ho = BESCHICKUNG(s.body, s.latitude, zn, s.hs, s.indexCorrection, s.temperature,
                                 s.pressure, s.heightOfEye, sunSd, hp, &p, &dip, &refr, &sd, &total);
-  EXPECT_EQ(r.ho, std::fabs(ho));
+  EXPECT_EQ(r.ho, ho);
   EXPECT_EQ(r.intercept, (std::fabs(ho) - hc) * 60);
   EXPECT_EQ(r.ha, s.hs + s.indexCorrection / 60 - dip / 60 + sd / 60);
   const Place theSun = sun(s);
@@ -117,15 +117,25 @@ TEST(Reduction, MoonPlanetAndStar) {
   }
 }
 
-TEST(Reduction, SightBelowTheHorizonIsUsedAsItsAbsoluteValue) {
+TEST(Reduction, SightBelowTheHorizonKeepsItsSign) {
+  // A star on the horizon seen from a high bridge: Hs 0 deg 20', no index
+  // error, 40 m height of eye, standard air. Dip 1.76' * sqrt(40) = 11.1'
+  // and about 32' of refraction at an apparent altitude of 9' (the almanac's
+  // tables) put the star 23' below the horizon.
   Sight s = sightOf(8, 53);
-  s.hs = -1;
+  s.hs = 20.0 / 60;
+  s.indexCorrection = 0;
   s.heightOfEye = 40;
+  s.temperature = 15;
+  s.pressure = 1013.25;
   ScriptedConsole con("");
   const ReducedSight r = reduceSight(con.con, s);
-  EXPECT_GT(r.ho, 0);
-  EXPECT_EQ(r.hoDegrees, static_cast<int>(r.ho));
-  EXPECT_NEAR(r.hoMinutes, (r.ho - r.hoDegrees) * 60, 1e-12);
+  EXPECT_NEAR(r.ho * 60, -23, 0.5);
+  EXPECT_EQ(r.hoDegrees, 0);
+  EXPECT_NEAR(r.hoMinutes, r.ho * 60, 1e-12);
+  // The intercept measures from the signed altitude: made positive it would
+  // move the line of position by 46 nautical miles.
+  EXPECT_DOUBLE_EQ(r.intercept, (r.ho - r.hc) * 60);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/sailing.h"
 
 namespace talvenor {
@@ -39,20 +41,47 @@ TEST(RunningFix, IntersectionCases) {
     double zn1, zn2;
     int which;
   } cases[] = {
-      {90, 180, secondLineEastWest}, {0.05, 150, firstLineEastWest}, {0.05, 179.95, bothEastWest},
-      {45, 135, slopesAlike},        {45, 225, slopesAlike},         {45, 315, slopesAlike},
+      {90, 180, secondLineEastWest},
+      {0.05, 150, firstLineEastWest},
+      {0.05, 179.95, bothEastWest},
       {60, 150, linesCross},
+      // Slopes of equal size and opposite sign: lines mirrored about the
+      // meridian or the east-west line, which cross.
+      {45, 135, linesCross},
+      {45, 315, linesCross},
+      {100, 260, linesCross},
+      {42, 318, linesCross},
+      // Lines that run the same way, or nearly.
+      {45, 225, parallelLines},
+      {45, 45.2, parallelLines},
+      {300, 120.2, parallelLines},
   };
   for (const auto& c : cases) {
     Intersection r{};
     interceptPoints(40, -70, 5, c.zn1, -3, c.zn2, &r);
     intersectLines(c.zn1, c.zn2, &r);
     EXPECT_EQ(r.intersectionCase, c.which) << c.zn1 << " " << c.zn2;
-    if (c.which == bothEastWest || c.which == slopesAlike) {
+    if (c.which == bothEastWest || c.which == parallelLines) {
       EXPECT_EQ(r.fixLat, r.point2Lat);
       EXPECT_NEAR(r.fixLon, r.point2Lon, 1e-12);
     }
   }
+}
+
+TEST(RunningFix, MirroredAzimuthsCrossOnTheMeridianOfTheReckoning) {
+  // Azimuths 100 and 260 with equal intercepts of +5 nm: by symmetry the
+  // lines cross on the meridian of the dead-reckoning position, 5/cos 100
+  // = 28.79 nm south of it (within the small errors of the plane).
+  Intersection r{};
+  interceptPoints(40, -70, 5, 100, 5, 260, &r);
+  intersectLines(100, 260, &r);
+  EXPECT_EQ(r.intersectionCase, linesCross);
+  EXPECT_NEAR(r.fixLon, -70, 1e-9);
+  EXPECT_NEAR((r.fixLat - 40) * 60, 5 / std::cos(100 * 3.141592653589793 / 180), 0.05);
+  double distance, direction;
+  deviation(40, -70, r, &distance, &direction);
+  EXPECT_NEAR(distance, 28.79, 0.05);
+  EXPECT_NEAR(direction, 180, 0.01);
 }
 
 TEST(RunningFix, EastWestLineGivesItsLatitudeOnTheOtherLine) {
@@ -79,11 +108,33 @@ TEST(RunningFix, PoleGuard) {
   EXPECT_TRUE(interceptPointAtPole(r));
 }
 
-TEST(RunningFix, FixAcrossTheDateLine) {
+TEST(RunningFix, FixAcrossTheDateLineFromEitherSide) {
   Intersection r{};
   interceptPoints(10, 179.99, 5, 90, 0, 180, &r);
   intersectLines(90, 180, &r);
   EXPECT_LT(r.fixLon, -179.9);
+  EXPECT_GT(r.fixLon, -180);
+  // Five miles west of 179.99 W: 179.93 E, not -180.07.
+  interceptPoints(10, -179.99, 5, 270, 0, 180, &r);
+  intersectLines(270, 180, &r);
+  EXPECT_NEAR(r.fixLon, 180.01 - 5 / (60 * std::cos(10 * 3.141592653589793 / 180)), 1e-4);
+}
+
+TEST(RunningFix, IntersectionBeyondAPoleIsFound) {
+  // Two lines 20 nm apart that run within a degree of north from 80 N
+  // (azimuths 89.5 and 90.5, intercepts +10 and -10) meet some 1150 nm
+  // further north: beyond the pole.
+  Intersection r{};
+  interceptPoints(80, 0, 10, 89.5, -10, 90.5, &r);
+  EXPECT_FALSE(interceptPointAtPole(r));
+  intersectLines(89.5, 90.5, &r);
+  EXPECT_EQ(r.intersectionCase, linesCross);
+  EXPECT_GT(std::fabs(r.fixLat), 90);
+  EXPECT_TRUE(intersectionAtPole(r));
+  // The worked example's fix is not.
+  interceptPoints(40, -70, 5, 60, -3, 150, &r);
+  intersectLines(60, 150, &r);
+  EXPECT_FALSE(intersectionAtPole(r));
 }
 
 TEST(Iteration, CarriesTheFixBack) {

@@ -68,10 +68,11 @@ TEST(Starlist, AcceptedAnswers) {
   }
 }
 
-TEST(Starlist, PauseReadsOneCharacter) {
-  ScriptedConsole s("5\nxy\n");
+TEST(Starlist, PauseTakesAKeyWithTheRestOfItsLine) {
+  // A key typed at the silent pause is not left for the next prompt.
+  ScriptedConsole s("5\nxy\n12\n");
   EXPECT_EQ(starlist(s.con, 0, 20), 5);
-  EXPECT_EQ(s.in.tellg(), 3);
+  EXPECT_EQ(s.in.tellg(), 5);  // "5\n" and "xy\n"
 }
 
 TEST(Starlist, RejectedAnswerShowsTheMenuAgainWithDefault58) {

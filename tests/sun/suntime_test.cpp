@@ -46,14 +46,59 @@ TEST(Suntime, SunriseTable) {
       {2000, 1, 1, -75, 40, {12, 20, 21, 43, 121, 239, 30}},
       {2024, 12, 21, 0, 70, {0, 0, 0, 0, 180, 180, 999}},  // polar night
       {2024, 6, 21, 0, 70, {0, 0, 0, 0, 0, 360, 999}},     // midnight sun
-      // The mean right ascension has not yet passed 0 h where the true one
-      // has: the difference is used as it comes, not brought into 12 hours.
-      {2024, 3, 21, 0, 50, {5, 54, 18, 9, 89, 271, 36}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +
                  std::to_string(c.day) + " lat " + std::to_string(c.lat));
     expectTimes(times(c.year, c.month, c.day, c.lon, c.lat), c.want);
+  }
+}
+
+// Minutes of the UT day.
+constexpr int minutes(int h, int m) { return h * 60 + m; }
+
+TEST(Suntime, WithinThreeMinutesOfTheExactTimes) {
+  // Exact UT of the apparent centre of the Sun at -0.83 degrees, from ERFA
+  // (tools/sunrise_reference.py), to the whole second. The routine works
+  // with the Sun of noon and short series, which puts its times up to about
+  // two minutes off; it shows them truncated to the minute, up to one minute
+  // earlier still. So a time shown lies from 3 minutes before the exact one
+  // to 2 minutes after it. Around the March equinox the true right ascension
+  // has passed 0 h while the mean one has not; their difference taken
+  // without reduction put rise and set 4 to 7 minutes early.
+  const struct {
+    int year, month, day;
+    double lon, lat;
+    int riseExact, setExact;  // seconds of the UT day
+  } cases[] = {
+      {1989, 10, 19, 90.633333, -49.283333, 22 * 3600 + 48 * 60 + 37, 12 * 3600 + 35 * 60 + 25},
+      {2000, 1, 1, 0, 0, 5 * 3600 + 59 * 60 + 34, 18 * 3600 + 7 * 60 + 1},
+      {2000, 1, 1, -75, 40, 12 * 3600 + 21 * 60 + 52, 21 * 3600 + 45 * 60 + 2},
+      {2024, 6, 21, 0, 50, 3 * 3600 + 50 * 60 + 47, 20 * 3600 + 13 * 60 + 3},
+      {2024, 9, 22, 0, 60, 5 * 3600 + 45 * 60 + 12, 17 * 3600 + 58 * 60 + 29},
+      // Around the March equinox.
+      {2023, 3, 20, 0, 50, 6 * 3600 + 3 * 60 + 38, 18 * 3600 + 12 * 60 + 22},
+      {2023, 3, 21, 0, 50, 6 * 3600 + 1 * 60 + 28, 18 * 3600 + 13 * 60 + 57},
+      {2024, 3, 19, 0, 60, 6 * 3600 + 3 * 60 + 26, 18 * 3600 + 13 * 60 + 9},
+      {2024, 3, 20, 0, 50, 6 * 3600 + 1 * 60 + 59, 18 * 3600 + 13 * 60 + 35},
+      {2024, 3, 20, 0, 60, 6 * 3600 + 0 * 60 + 25, 18 * 3600 + 15 * 60 + 36},
+      {2024, 3, 21, 0, 0, 6 * 3600 + 3 * 60 + 46, 18 * 3600 + 10 * 60 + 15},
+      {2024, 3, 21, 0, -40, 6 * 3600 + 4 * 60 + 14, 18 * 3600 + 9 * 60 + 7},
+      {2024, 3, 21, 0, 50, 5 * 3600 + 59 * 60 + 49, 18 * 3600 + 15 * 60 + 10},
+      {2024, 3, 21, 0, 60, 5 * 3600 + 57 * 60 + 23, 18 * 3600 + 18 * 60 + 3},
+      {2024, 3, 22, 0, 60, 5 * 3600 + 54 * 60 + 21, 18 * 3600 + 20 * 60 + 29},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +
+                 std::to_string(c.day) + " lon " + std::to_string(c.lon) + " lat " +
+                 std::to_string(c.lat));
+    const SunTimes s = times(c.year, c.month, c.day, c.lon, c.lat);
+    const int rise = minutes(s.riseHour, s.riseMinute) * 60;
+    const int set = minutes(s.setHour, s.setMinute) * 60;
+    EXPECT_GE(rise, c.riseExact - 3 * 60);
+    EXPECT_LE(rise, c.riseExact + 2 * 60);
+    EXPECT_GE(set, c.setExact - 3 * 60);
+    EXPECT_LE(set, c.setExact + 2 * 60);
   }
 }
 

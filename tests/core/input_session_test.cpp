@@ -1,0 +1,251 @@
+// What the navigator types and what the files bring, through the real
+// program: nothing typed is dropped without a word, no value that is not a
+// number reaches a screen, and no input or file can hold the program up.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "session.h"
+
+namespace talvenor {
+namespace {
+
+using testing::contains;
+using testing::count;
+using testing::observation1;
+using testing::observation2;
+using testing::readFile;
+using testing::runProgram;
+using testing::Session;
+using testing::SightLines;
+using testing::startLines;
+using testing::TempWorkDir;
+using testing::writeFile;
+
+const char* const credits = "           --- END ---\n";
+const char* const noRun = " ??? Course 0 means no run: for due north type 360\n";
+
+// The README's session: two Sun sights with every default, three
+// iterations, stop.
+std::string readmeSession() {
+  return startLines() + observation1({}) + "\n" + observation2({}) + "\n" + "4\n\n4\n\n4\n\n9\n\n";
+}
+
+TEST(InputSession, CourseZeroWithASpeedSaysThatThereIsNoRun) {
+  const struct {
+    const char* course;
+    const char* speed;
+    bool message;
+    const char* drLatitude;
+  } cases[] = {
+      {"0", "15", true, " DR-Latitude:  -49 deg -17.00' \n"},
+      {"0.5", "-12", true, " DR-Latitude:  -49 deg -17.00' \n"},  // a distance, dropped too
+      {"0", "0.5", false, " DR-Latitude:  -49 deg -17.00' \n"},   // no run typed
+      // Due north typed as 360: 15 kn for 3.26 h, 48.9 nm north.
+      {"360", "15", false, " DR-Latitude:  -48 deg -28.09' \n"},
+  };
+  for (const auto& c : cases) {
+    TempWorkDir dir;
+    SightLines second;
+    second.course = c.course;
+    second.speed = c.speed;
+    const Session s = runProgram(startLines() + observation1({}) + "\n" + observation2(second));
+    EXPECT_EQ(contains(s.output, noRun), c.message) << c.course << " " << c.speed;
+    EXPECT_TRUE(contains(s.output, c.drLatitude)) << c.course << " " << c.speed;
+  }
+}
+
+TEST(InputSession, DeltaTFromTheFileOrElseFromTheModel) {
+  // Observation 1 in 2026 (2060 for the long file). The model's value for
+  // 2026 is the parabola through 2022, 2030 and 2040 (69.29, 68, 68 s):
+  // 68.50 s.
+  std::string yearly;
+  for (int year = 2020; year <= 2069; ++year)
+    yearly += "    " + std::to_string(year) + "   " + std::to_string(100 + year - 2020) + ".0 \n";
+  const struct {
+    const char* name;
+    std::string file;  // empty: a FIFO in the file's place
+    const char* date;
+    bool pause;  // the file's message waits for ENTER, at the start and at the date
+    const char* message;
+    const char* deltaT;
+  } cases[] = {
+      {"garbage", "hello\n", "2026 1 1", true, "??? talvenor0x0.txt:\n? wrong sequence:2020\n",
+       "    Delta_T=TT-UT1= 68.50 sec (extrapolated!)\n"},
+      {"fifo", "", "2026 1 1", false, "??? talvenor0x0.txt could not be read\n",
+       "    Delta_T=TT-UT1= 68.50 sec (extrapolated!)\n"},
+      {"not a number", "    2020   69.4 \n    2025   68.7 \n    2030   x \n", "2026 1 1", false,
+       nullptr, "    Delta_T=TT-UT1= 68.50 sec (extrapolated!)\n"},
+      // Fifty yearly records, read to the last: 140 s in 2060.
+      {"yearly", yearly, "2060 1 1", false, nullptr,
+       "    Delta_T=TT-UT1= 140.00 sec (extrapolated!)\n"},
+  };
+  for (const auto& c : cases) {
+    TempWorkDir dir;
+    if (c.file.empty())
+      ASSERT_EQ(::mkfifo("talvenor0x0.txt", 0644), 0);
+    else
+      writeFile("talvenor0x0.txt", c.file);
+    std::string in = startLines() + "\n" + c.date + "\n\n";
+    if (c.pause) in = "\n" + in + "\n";
+    const Session s = runProgram(in, 20);
+    EXPECT_EQ(s.status, 0) << c.name;
+    EXPECT_TRUE(contains(s.output, c.deltaT)) << c.name;
+    if (c.message != nullptr) {
+      EXPECT_TRUE(contains(s.output, c.message)) << c.name;
+    }
+  }
+}
+
+TEST(InputSession, NumbersBeyondTheDoubleRangeKeepTheDefaults) {
+  // Every value typed as 1e999 keeps its default: the sight is the README's
+  // first one, with its intercept.
+  TempWorkDir dir;
+  SightLines first;
+  first.latitude = "1e999 0";
+  first.longitude = "1e999";
+  first.indexCorrection = "1e999";
+  first.heightOfEye = "1e999";
+  first.sextant = "1e999 1e999";
+  const Session s = runProgram(startLines() + observation1(first) + "9\n");
+  EXPECT_TRUE(contains(s.output, " ==> Position =  -6.19 miles, away from star\n"));
+  EXPECT_FALSE(contains(s.output, "nan"));
+  EXPECT_FALSE(contains(s.output, "inf"));
+  EXPECT_FALSE(contains(readFile("talvenor0x1.txt"), "inf"));
+}
+
+TEST(InputSession, RecordValuesAreHeldToTheDialoguesLimits) {
+  const struct {
+    const char* name;
+    const char* lines1to8;
+    const char* line9;
+    const char* shown[3];
+  } cases[] = {
+      {"beyond the limits",
+       "99999 10 19 \n1 45 11 \n-49 -17.0 \n90 38.0 \n0 43 \n27 2.0 0 \n"
+       "2.00 1e300 \n0.00 180.00 3.14 \n",
+       "1e308 -5 \n",
+       {" [Default: 5999 10 19 ] Input: ", "    Temperature = 1999.0 deg Celsius \n",
+        "    Pressure    = 0.0 hPa. \n"}},
+      // A number beyond the double range does not convert: it and every
+      // later field keep their values.
+      {"not finite",
+       "1989 10 19 \n1 45 11 \n-49 -17.0 \n90 38.0 \n0 43 \n27 2.0 0 \n"
+       "2.00 20.00 \n0.00 180.00 3.14 \n",
+       "1e999 900 \n",
+       {" [Default: 1989 10 19 ] Input: ", "    Temperature = 15.0 deg Celsius \n",
+        "    Pressure    = 1013.2 hPa. \n"}},
+  };
+  for (const auto& c : cases) {
+    TempWorkDir dir;
+    writeFile("talvenor0x1.txt", std::string(c.lines1to8) + c.line9);
+    // The date is kept, so that the year read is the year used.
+    const Session s =
+        runProgram(startLines() + observation1({}) + "\n" + observation2({}) + "\n9\n\n");
+    for (const char* shown : c.shown) EXPECT_TRUE(contains(s.output, shown)) << c.name << shown;
+    EXPECT_FALSE(contains(s.output, "nan")) << c.name;
+    EXPECT_TRUE(contains(s.output, "POSITION Fixed")) << c.name;
+  }
+}
+
+TEST(InputSession, FifosInPlaceOfTheFilesDoNotHoldTheProgramUp) {
+  TempWorkDir dir;
+  for (const char* name : {"talvenor0x0.txt", "talvenor0x1.txt", "talvenor0x2.txt"})
+    ASSERT_EQ(::mkfifo(name, 0644), 0);
+  const Session s = runProgram(startLines() + observation1({}) + "9\n", 20);
+  EXPECT_EQ(s.status, 0);
+  EXPECT_TRUE(contains(s.output, "??? talvenor0x0.txt could not be read\n"));
+  EXPECT_TRUE(contains(s.output, "??? file talvenor0x1.txt could not be written\n"));
+  EXPECT_TRUE(contains(s.output, " ==> Position =  -6.19 miles, away from star\n"));
+}
+
+TEST(InputSession, KeyTypedAtThePauseAfterTheStarMenuTakesItsLine) {
+  // The navigator types 0 at the silent pause after the star menu, then
+  // answers the index correction with 1.5: every later answer stays in step.
+  TempWorkDir dir;
+  const std::string in = startLines() + "\n\n\n\n\n\n8\n53\n0\n1.5\n10\n20 0\n\n9\n";
+  const Session s = runProgram(in);
+  EXPECT_TRUE(contains(s.output, " Indx corr. Ic: 1.5' Height of eye: 10.0m \n"));
+  EXPECT_TRUE(contains(readFile("talvenor0x1.txt"), "\n20 0.000000 0 \n1.50 10.00 \n"));
+}
+
+TEST(InputSession, CarriageReturnsBeforeLineEndsChangeNothing) {
+  std::string crlf;
+  for (char c : readmeSession()) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  std::string output[2], record1[2], record2[2];
+  const std::string inputs[2] = {readmeSession(), crlf};
+  for (int i = 0; i < 2; ++i) {
+    TempWorkDir dir;
+    output[i] = runProgram(inputs[i]).output;
+    record1[i] = readFile("talvenor0x1.txt");
+    record2[i] = readFile("talvenor0x2.txt");
+  }
+  EXPECT_TRUE(contains(output[0], " This is FINAL POSITION"));
+  const auto differ =
+      std::mismatch(output[0].begin(), output[0].end(), output[1].begin(), output[1].end());
+  EXPECT_TRUE(output[1] == output[0])
+      << "the outputs part at character " << (differ.first - output[0].begin()) << ":\n"
+      << output[1].substr(differ.second - output[1].begin(), 200);
+  EXPECT_EQ(record1[1], record1[0]);
+  EXPECT_EQ(record2[1], record2[0]);
+}
+
+// Runs the program on a terminal and types `keys` as soon as it waits for
+// the first answer; true when it then exits within `seconds`, with its
+// output in `output`.
+bool exitsAfterTyping(const std::string& keys, int seconds, std::string& output) {
+  int master = -1;
+  const pid_t child = ::forkpty(&master, nullptr, nullptr, nullptr);
+  if (child < 0) return false;
+  if (child == 0) {
+    ::execl(TALVENOR_BINARY, TALVENOR_BINARY, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  bool typed = false, exited = false;
+  while (!exited && std::chrono::steady_clock::now() < deadline) {
+    pollfd p{master, POLLIN, 0};
+    if (::poll(&p, 1, 50) > 0) {
+      char buffer[4096];
+      const ssize_t n = ::read(master, buffer, sizeof buffer);
+      if (n > 0) output.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (!typed && contains(output, "==>")) {
+      typed = ::write(master, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
+    }
+    int status = 0;
+    exited = ::waitpid(child, &status, WNOHANG) == child;
+  }
+  if (!exited) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+  }
+  ::close(master);
+  return exited;
+}
+
+TEST(InputSession, EndOfInputOnATerminalEndsTheRunWithoutAnotherKey) {
+  // Ctrl-D at the first question: the credits follow, and the program ends
+  // without waiting for the key that the credits otherwise ask for.
+  TempWorkDir dir;
+  std::string output;
+  EXPECT_TRUE(exitsAfterTyping("\x04", 10, output)) << output;
+  EXPECT_EQ(count(output, "--- END ---"), 1u);
+}
+
+}  // namespace
+}  // namespace talvenor
