@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/console.h"
-#include "core/reduction.h"
+#include "navigator/reduction.h"
 #include "epochs.h"
 #include "moon/moon.h"
 #include "planets/planet.h"

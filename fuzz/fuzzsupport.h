@@ -18,7 +18,7 @@
 
 #include "core/console.h"
 #include "core/deltat.h"
-#include "core/driver.h"
+#include "navigator/driver.h"
 #include "core/records.h"
 #include "core/textfile.h"
 #include "recordcheck.h"

@@ -1,11 +1,11 @@
-#include "core/screens.h"
+#include "navigator/screens.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "core/run.h"
+#include "navigator/run.h"
 #include "session.h"
 
 namespace talvenor {

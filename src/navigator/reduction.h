@@ -3,7 +3,7 @@
 // altitude and the intercept.
 #pragma once
 
-#include "observation.h"
+#include "core/observation.h"
 
 namespace talvenor {
 

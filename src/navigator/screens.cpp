@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "angles.h"
-#include "console.h"
-#include "format.h"
+#include "core/angles.h"
+#include "core/console.h"
+#include "core/format.h"
 #include "run.h"
 #include "stars/catalog.h"
 #include "sun/eqtime.h"

@@ -1,4 +1,4 @@
-#include "core/dialogues.h"
+#include "navigator/dialogues.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/angles.h"
-#include "core/run.h"
+#include "navigator/run.h"
 #include "session.h"
 
 namespace talvenor {

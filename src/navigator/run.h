@@ -4,9 +4,9 @@
 #pragma once
 
 #include "earthcon.h"
-#include "observation.h"
+#include "core/observation.h"
 #include "reduction.h"
-#include "runningfix.h"
+#include "core/runningfix.h"
 
 namespace talvenor {
 

@@ -1,6 +1,6 @@
 #include "reduction.h"
 
-#include "altitude.h"
+#include "core/altitude.h"
 #include "moon/moon.h"
 #include "planets/planet.h"
 #include "stars/star.h"

@@ -1,9 +1,9 @@
 #include "earthcon.h"
 
-#include "angles.h"
-#include "console.h"
-#include "deltat.h"
-#include "valuelimits.h"
+#include "core/angles.h"
+#include "core/console.h"
+#include "core/deltat.h"
+#include "core/valuelimits.h"
 
 namespace talvenor {
 

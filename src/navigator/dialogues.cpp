@@ -3,14 +3,14 @@
 #include <climits>
 #include <cmath>
 
-#include "angles.h"
-#include "console.h"
+#include "core/angles.h"
+#include "core/console.h"
 #include "run.h"
-#include "sailing.h"
+#include "core/sailing.h"
 #include "screens.h"
 #include "stars/starmenu.h"
 #include "sun/nutation.h"
-#include "valuelimits.h"
+#include "core/valuelimits.h"
 
 namespace talvenor {
 

@@ -9,7 +9,7 @@
 #include <streambuf>
 
 #include "core/console.h"
-#include "core/driver.h"
+#include "navigator/driver.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/earthcon.h"
+#include "navigator/earthcon.h"
 
 #include "core/deltat.h"
 
