@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "angles.h"
+#include "constants.h"
 #include "observation.h"
 
 namespace talvenor {
 
 namespace {
-
-constexpr double degreesPerRadian = 57.29577951308238;
 
 // Rounding can carry a sine or cosine a hair beyond 1 when the body stands in
 // the zenith; the inverse functions then take the limit instead of failing.
@@ -29,7 +28,7 @@ int limbSign(int body) {
 
 void HcAz(double latitude, double longitude, double declination, double gha, double* lha,
           double* hc, double* zn) {
-  const double f = 1 / degreesPerRadian;
+  const double f = 1 / degreesPerRadianOfTand;
   const double phi = latitude * f;
   const double delta = declination * f;
   const double localHourAngle = norm360(gha + longitude);
@@ -38,9 +37,9 @@ void HcAz(double latitude, double longitude, double declination, double gha, dou
   const double altitude = std::asin(clampUnit(x));
   const double z = std::acos(clampUnit((std::sin(delta) - std::sin(phi) * x) /
                                        (std::cos(phi) * std::cos(altitude)))) *
-                   degreesPerRadian;
+                   degreesPerRadianOfTand;
   *lha = localHourAngle;
-  *hc = altitude * degreesPerRadian;
+  *hc = altitude * degreesPerRadianOfTand;
   *zn = (localHourAngle > 0 && localHourAngle < 180) ? 360 - z : z;
 }
 
@@ -67,14 +66,14 @@ double BESCHICKUNG(int body, double latitude, double zn, double hs, double ic, d
     const double k = 0.2725;
     const double s = sind(hpd);
     const double c = cosd(h1) + m * k;
-    sd = std::atan(k / (std::sqrt(1 / (s * s) - c * c) - sind(h1))) * degreesPerRadian;
+    sd = std::atan(k / (std::sqrt(1 / (s * s) - c * c) - sind(h1))) * degreesPerRadianOfTand;
   } else if (body == SunLowerRim || body == SunUpperRim) {
     sd = sunSemiDiameter / 60;
   }
   const double h2 = h1 + m * sd;
   const double flattening = 0.0033528131778969143;
   const double p =
-      std::asin(sind(hpd) * cosd(h2)) * degreesPerRadian +
+      std::asin(sind(hpd) * cosd(h2)) * degreesPerRadianOfTand +
       flattening * hpd *
           (sind(2 * latitude) * cosd(zn) * sind(h2) - sind(latitude) * sind(latitude) * cosd(h2));
   const double ho = h2 + p;

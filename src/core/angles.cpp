@@ -3,11 +3,11 @@
 #include <climits>
 #include <cmath>
 
+#include "constants.h"
+
 namespace talvenor {
 
 namespace {
-
-constexpr double pi = 3.141592653589793;
 
 // From 2^53 on, floor(x/360)*360 is no longer exact and the remainder it
 // leaves can be far outside one turn; fmod gives the exact remainder there.
@@ -45,11 +45,11 @@ double trunc2(double x) {
   return (q - std::floor(q)) * twoPi;
 }
 
-double sind(double x) { return std::sin(pi / 180.0 * x); }
+double sind(double x) { return std::sin(radiansPerDegree * x); }
 
-double cosd(double x) { return std::cos(pi / 180.0 * x); }
+double cosd(double x) { return std::cos(radiansPerDegree * x); }
 
-double tand(double x) { return std::tan(0.017453292519943278 * x); }
+double tand(double x) { return std::tan(radiansPerDegreeOfTand * x); }
 
 void cxangle(double x, int* degrees, int* minutes, int* roundedMinutes, int* roundedSeconds,
              double* decimalMinutes, double* decimalSeconds) {
@@ -100,8 +100,8 @@ double julday(int year, int month, int day, int hour, int minute, int second) {
 }
 
 double green0mean(double jd) {
-  const double d = jd - 2451545.0;
-  const double t = d / 36525.0;
+  const double d = jd - J2000;
+  const double t = d / daysPerJulianCentury;
   const double theta =
       (280.46061837 + 360.98564736629 * d) + 0.000387933 * t * t - t * t * t / 38710000.0;
   return norm360(theta);

@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "angles.h"
+#include "constants.h"
 #include "sailing.h"
 
 namespace talvenor {
 
 namespace {
 
-constexpr double rho = 2 * 3.14159265359 / 360;
+constexpr double rho = 2 * pi11 / 360;
 constexpr double eastWest = 9999;
 
 double lineSlope(double zn) { return angcheck(zn) != 0 ? eastWest : std::tan((zn - 90) * rho); }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "angles.h"
+#include "constants.h"
 
 namespace talvenor {
 
@@ -41,8 +42,7 @@ int verspos(double jd1, double jd2, double speed, double course, double lat, dou
 }
 
 void shiftpos(double distance, double lat, double lon, double course, double* lat2, double* lon2) {
-  const double pi = 3.1415926535898;
-  const double rho = 2 * pi / 360;
+  const double rho = 2 * pi13 / 360;
   int kchk = 0;  // +1 due east, -1 due west, 0 otherwise
   if (lat > 89) lat = 89;
   if (lat < -89) lat = -89;
@@ -56,10 +56,10 @@ void shiftpos(double distance, double lat, double lon, double course, double* la
   if (kchk != 0) {
     lonEnd = lon + kchk * a / std::cos(((lat + latEnd) / 2) * rho);
   } else {
-    lonEnd = (std::log(std::tan(latEnd * rho / 2 + pi / 4) / std::tan(lat * rho / 2 + pi / 4)) *
+    lonEnd = (std::log(std::tan(latEnd * rho / 2 + pi13 / 4) / std::tan(lat * rho / 2 + pi13 / 4)) *
                   std::tan(course * rho) +
               lon * rho) *
-             180 / pi;
+             180 / pi13;
   }
   *lat2 = latEnd;
   *lon2 = lonEnd;
@@ -71,7 +71,7 @@ double bestver(int type, double lat1, double x1, double lat2, double x2, double 
   const double distance = 60 * std::sqrt(dLat * dLat + dX * dX);
   if (std::fabs(dLat) < 0.001) dLat = dLat < 0 ? -0.001 : 0.001;
   const double r = std::fabs(dX / dLat);
-  const double a = std::atan(r) / 0.017453292519943334;
+  const double a = std::atan(r) / radiansPerDegreeOfDirection;
   double direction = a;
   if (dLat > 0 && dX > 0)
     direction = a;

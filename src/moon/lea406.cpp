@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/angles.h"
+#include "core/constants.h"
 #include "core/numscan.h"
 #include "moon/lea406tab.h"
 
@@ -12,11 +13,10 @@ namespace talvenor {
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
 constexpr double degToRad = pi / 180;        // degrees to radians
 constexpr double arcsecToRad = pi / 648000;  // arc seconds to radians
 constexpr double twoPi = pi + pi;
-constexpr double piBack = 3.1415926535898;  // the way back to degrees
+constexpr double piBack = pi13;  // the way back to degrees
 
 // The fundamental arguments as polynomials of the fourth degree in T, Julian
 // centuries of TT from J2000.0: c0 in degrees, c1 to c4 in arc seconds per
@@ -151,7 +151,7 @@ void LEA406(Console& con, double JDE, double* lon, double* lat, double* dist) {
     con.printf(" range 625674..2816787, JDE=%.1f\n", JDEc);
   }
 
-  const double T = (JDEc - 2451545.0) / 36525;
+  const double T = julianCenturies(JDEc);
   const double t = T / 10;
 
   const double* w = leaarg15[meanLongitudeRow];

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/constants.h"
 #include "moon/lea406.h"
 #include "sun/nutation.h"
 
@@ -10,7 +11,7 @@ namespace talvenor {
 
 namespace {
 
-constexpr double radToDeg = 180 / 3.14159265358979;      // radians of atan2 and asin to degrees
+constexpr double radToDeg = 180 / pi14;                  // radians of atan2 and asin to degrees
 constexpr double earthRadius = 6378.14;                  // equatorial, km
 constexpr double semiDiameterTimesDistance = 358473400;  // arc seconds times km
 
@@ -26,7 +27,7 @@ void mooneph(Console& con, double DeltaT, int year, int month, int day, int hour
   const double jd = julday(year, month, day, hour, minute, second);
   skip(con, 25);
   const double JDE = jd + DeltaT / 86400;
-  const double T = (JDE - 2451545.0) / 36525;
+  const double T = julianCenturies(JDE);
   const double gmst = green0mean(jd);
 
   double deltaPsi = 0, deltaEps = 0, eps0 = 0, eps = 0;

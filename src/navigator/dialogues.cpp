@@ -5,12 +5,13 @@
 
 #include "core/angles.h"
 #include "core/console.h"
-#include "run.h"
+#include "core/constants.h"
 #include "core/sailing.h"
+#include "core/valuelimits.h"
+#include "run.h"
 #include "screens.h"
 #include "stars/starmenu.h"
 #include "sun/nutation.h"
-#include "core/valuelimits.h"
 
 namespace talvenor {
 
@@ -96,7 +97,7 @@ void observationHeader(Console& con, RunState& run) {
   const double jd = julday(t.year, t.month, t.day, t.hour, t.minute, t.second);
   run.gmst = green0mean(jd);
   double meanObliquity;
-  Nutation((jd - 2451545.0) / 36525, &run.nutationLongitude, &run.nutationObliquity, &meanObliquity,
+  Nutation(julianCenturies(jd), &run.nutationLongitude, &run.nutationObliquity, &meanObliquity,
            &run.trueObliquity);
 }
 

@@ -4,11 +4,11 @@
 #include "core/angles.h"
 #include "core/console.h"
 #include "core/deltat.h"
+#include "core/records.h"
+#include "core/sailing.h"
 #include "dialogues.h"
 #include "earthcon.h"
-#include "core/records.h"
 #include "run.h"
-#include "core/sailing.h"
 #include "screens.h"
 #include "sun/suntime.h"
 

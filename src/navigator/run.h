@@ -3,10 +3,11 @@
 // shared values, and the results the screens show.
 #pragma once
 
-#include "earthcon.h"
+#include "core/constants.h"
 #include "core/observation.h"
-#include "reduction.h"
 #include "core/runningfix.h"
+#include "earthcon.h"
+#include "reduction.h"
 
 namespace talvenor {
 
@@ -40,9 +41,9 @@ struct RunState {
   double DeltaT = 0;             // seconds
   EarthconMemory earthconMemory;
 
-  double intercept = 0.0;           // of the latest reduction
-  double azimuth = 180.0;           // of the latest reduction, or read from a record
-  double reserved = 3.14159265359;  // carried through line 8 of the records
+  double intercept = 0.0;  // of the latest reduction
+  double azimuth = 180.0;  // of the latest reduction, or read from a record
+  double reserved = pi11;  // carried through line 8 of the records, 3.14 until a stop
 
   // For the ephemeris report: sidereal time and nutation of the pass's date.
   double gmst = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/angles.h"
+#include "core/constants.h"
 #include "sun/vsop.h"
 
 namespace talvenor {
@@ -11,11 +12,11 @@ namespace talvenor {
 // Degrees in [0, 360]; exactly 360 only when the sum lies within rounding
 // below a whole turn.
 inline double seriesLongitude(const VsopSeries& series, double t) {
-  return trunc2(vsopSum(series, t)) * vsopDegreesPerRadian;
+  return trunc2(vsopSum(series, t)) * degreesPerRadian;
 }
 
 inline double seriesLatitude(const VsopSeries& series, double t) {
-  return vsopSum(series, t) * vsopDegreesPerRadian;
+  return vsopSum(series, t) * degreesPerRadian;
 }
 
 inline double seriesRadius(const VsopSeries& series, double t) { return vsopSum(series, t); }

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/angles.h"
+#include "core/constants.h"
 #include "planets/jupiter.h"
 #include "planets/mars.h"
 #include "planets/saturn.h"
@@ -15,11 +16,6 @@ namespace talvenor {
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
-constexpr double radiansPerDegree = pi / 180;
-constexpr double degreesPerRadian = 180 / pi;
-
-constexpr double j2000 = 2451545.0;
 constexpr double daysPerAu = 0.0057755183;  // light time for one astronomical unit
 
 // The series of one planet and how far the light time reaches into the rest.
@@ -89,7 +85,7 @@ PlanetPlace planetplace(int body, double DeltaT, int year, int month, int day, i
                         int second) {
   const double jdUT = julday(year, month, day, hour, minute, second);
   const double jde = jdUT + DeltaT / 86400;
-  double T = (jde - j2000) / 36525;
+  double T = julianCenturies(jde);
   double T2 = T * T;
   double t = T / 10;
 
@@ -121,11 +117,11 @@ PlanetPlace planetplace(int body, double DeltaT, int year, int month, int day, i
 
   // Second pass at the instant the light left the planet.
   if (theory.retardsAll) {
-    T = (jde - tau - j2000) / 36525;
+    T = julianCenturies(jde - tau);
     T2 = T * T;
     t = T / 10;
   } else {
-    t = (jde - tau - j2000) / 365250;
+    t = julianMillennia(jde - tau);
   }
   v = geocentric(heliocentric(theory, t), earth);
   if (theory.retardsAll) distance = length(v);

@@ -4,6 +4,7 @@
 
 #include "catalog.h"
 #include "core/angles.h"
+#include "core/constants.h"
 #include "sun/earth.h"
 #include "sun/nutation.h"
 
@@ -11,9 +12,8 @@ namespace talvenor {
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
-constexpr double rad = pi / 180.0;  // degrees to radians
-constexpr double deg = 180.0 / pi;  // radians to degrees
+constexpr double rad = radiansPerDegree;
+constexpr double deg = degreesPerRadian;
 
 double arcsecToRad(double arcsec) { return arcsec * rad / 3600.0; }
 
@@ -68,7 +68,7 @@ int starseph(int star, double DeltaT, int year, int month, int day, int hour, in
              int second, double* dec, double* gha, double* gast, double* ra, double* sha) {
   const double jd = julday(year, month, day, hour, minute, second);
   const double jde = jd + DeltaT / 86400.0;
-  const double T = (jde - 2451545.0) / 36525.0;
+  const double T = julianCenturies(jde);
   const double t = T / 10.0;
 
   double deltaPsi, deltaEps, eps0, eps;

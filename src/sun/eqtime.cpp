@@ -1,6 +1,7 @@
 #include "sun/eqtime.h"
 
 #include "core/angles.h"
+#include "core/constants.h"
 
 namespace talvenor {
 
@@ -20,7 +21,7 @@ double equ_of_time(int hour, int minute, int second, double gast, double ra) {
 }
 
 double zeitgleichung(double jde, double ra, double delta_psi, double eps) {
-  const double tau = (jde - 2451545) / 365250;  // Julian millennia
+  const double tau = julianMillennia(jde);
   const double tau2 = tau * tau;
   const double tau3 = tau2 * tau;
   const double tau4 = tau3 * tau;

@@ -3,23 +3,20 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/constants.h"
 #include "sun/earth.h"
 #include "sun/nutation.h"
 
 namespace talvenor {
 
-namespace {
-
-constexpr double degreesPerRadian = 57.29577951308238;
-
-}  // namespace
+namespace {}  // namespace
 
 void suneph(double DeltaT, int year, int month, int day, int hour, int minute, int second,
             double* dec, double* gha, double* gast, double* ra, double* hp, double* sd,
             double* jde) {
   const double jdUT = julday(year, month, day, hour, minute, second);
   const double JDE = jdUT + DeltaT / 86400;
-  const double T = (JDE - 2451545.0) / 36525;
+  const double T = julianCenturies(JDE);
   const double T2 = T * T;
   const double t = T * 0.1;
 
@@ -44,9 +41,9 @@ void suneph(double DeltaT, int year, int month, int day, int hour, int minute, i
 
   const double alpha =
       norm360(std::atan2(sind(lambda) * cosd(eps) - tand(beta) * sind(eps), cosd(lambda)) *
-              degreesPerRadian);
-  const double delta =
-      std::asin(sind(beta) * cosd(eps) + cosd(beta) * sind(eps) * sind(lambda)) * degreesPerRadian;
+              degreesPerRadianOfTand);
+  const double delta = std::asin(sind(beta) * cosd(eps) + cosd(beta) * sind(eps) * sind(lambda)) *
+                       degreesPerRadianOfTand;
   const double GHA = norm360(GAST - alpha);
 
   const double semiDiameter = 959.63 / R / 60;  // arc seconds to minutes

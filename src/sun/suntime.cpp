@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/constants.h"
 
 namespace talvenor {
 
 namespace {
-
-constexpr double pi = 3.1415926535898;
 
 // Beyond this many turns (dates a million years away, reached only through
 // nonsense months or days) the angle is reduced in one step, so that the
@@ -17,7 +16,7 @@ constexpr double maxTurnsByLoop = 1e6;
 
 // Brings an angle in radians into [0, 2pi] a whole turn at a time.
 double intoTurn(double x) {
-  const double twoPi = pi + pi;
+  const double twoPi = pi13 + pi13;
   if (!(std::fabs(x) < maxTurnsByLoop * twoPi)) {
     double r = std::fmod(x, twoPi);  // NaN for infinite x
     if (r < 0) r = r + twoPi;
@@ -77,14 +76,14 @@ double daemmerung(int month, double lat) {
 
 void suntime(int year, int month, int day, double lon, double lat, int* riseHour, int* riseMinute,
              int* setHour, int* setMinute, int* riseAzimuth, int* setAzimuth, int* twilight) {
-  const double twoPi = pi + pi;
+  const double twoPi = pi13 + pi13;
   const double jd = julday(year, month, day, 12, 0, 0);
-  const double T = (jd - 2451545.0) / 36525;
+  const double T = julianCenturies(jd);
 
   if (lat > 89.99) lat = 89.99;
   if (lat < -89.99) lat = -89.99;
-  const double phi = pi * lat / 180;
-  const double h0 = pi * (-0.83) / 180;  // altitude of the Sun's centre at rise and set
+  const double phi = pi13 * lat / 180;
+  const double h0 = pi13 * (-0.83) / 180;  // altitude of the Sun's centre at rise and set
 
   // The Sun's mean anomaly, longitude, the obliquity, declination and right
   // ascension at noon.
@@ -96,8 +95,8 @@ void suntime(int year, int month, int day, double lon, double lat, int* riseHour
       (23.43929111 + (-46.815 * T - 0.00059 * T * T + 0.001813 * T * T * T) / 3600) * twoPi / 360;
   const double delta = std::asin(std::sin(eps) * std::sin(L));
   double alpha = std::atan(std::cos(eps) * std::tan(L));
-  if (alpha < 0) alpha = alpha + pi;
-  if (L > pi) alpha = alpha + pi;
+  if (alpha < 0) alpha = alpha + pi13;
+  if (L > pi13) alpha = alpha + pi13;
   const double alphaHours = alpha * 3.81972;
 
   // The Sun's mean right ascension in [0, 24) hours, and its difference from
@@ -114,15 +113,15 @@ void suntime(int year, int month, int day, double lon, double lat, int* riseHour
   // or above the rising altitude all day.
   double x = (std::sin(h0) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
   if (x > 1 || x < -1) x = -1;
-  const double F = 12 * std::acos(x) / pi;  // half the day arc, hours
+  const double F = 12 * std::acos(x) / pi13;  // half the day arc, hours
 
   double rise = std::fmod(12 - F - A - lon / 15, 24);
   double set = std::fmod(12 + F - A - lon / 15, 24);
 
-  double I = std::sin(delta) / std::cos(lat * pi / 180);
+  double I = std::sin(delta) / std::cos(lat * pi13 / 180);
   if (I > 1) I = 1;
   if (I < -1) I = -1;
-  const double Az = std::acos(I) * 180 / pi;
+  const double Az = std::acos(I) * 180 / pi13;
 
   if (rise < 0) rise = rise + 24;
   if (set < 0) set = set + 24;

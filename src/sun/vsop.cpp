@@ -4,11 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/constants.h"
+
 namespace talvenor {
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
 constexpr int maxBlocks = 6;
 
 // One block's sum: the terms in their order, a zero-frequency term added or

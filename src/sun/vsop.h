@@ -29,9 +29,6 @@ struct VsopBody {
   VsopSeries l, b, r;
 };
 
-// Radians to degrees, 180/pi in double arithmetic.
-inline constexpr double vsopDegreesPerRadian = 57.29577951308232;
-
 // Adds 2pi (formed as pi + pi) to a negative angle until it is no longer
 // negative, each addition rounded; 0 and above, and NaN, come back unchanged.
 // An angle so negative that adding 2pi no longer changes it is reduced by

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/constants.h"
 #include "sun/earth_series.h"
 #include "sun/vsop.h"
 #include "vsop_check.h"
@@ -35,7 +36,7 @@ TEST(Earth, FinalSteps) {
   EXPECT_EQ(Learth(t), norm2pi(vsopSum(earthSeries.l, t)) * 57.29577951308232);
   EXPECT_EQ(Bearth(t), vsopSum(earthSeries.b, t) * 57.29577951308232);
   EXPECT_EQ(Rearth(t), vsopSum(earthSeries.r, t));
-  EXPECT_EQ(vsopDegreesPerRadian, 180.0 / 3.141592653589793);
+  EXPECT_EQ(degreesPerRadian, 180.0 / 3.141592653589793);
 }
 
 // The authors' check values at ten epochs from 2000 back to 1099.

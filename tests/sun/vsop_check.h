@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/constants.h"
 #include "sun/vsop.h"
 
 namespace talvenor::testing {
@@ -36,9 +37,9 @@ void expectCheckRows(const BodyFunctions& body, const CheckRow (&rows)[N]) {
     // The longitude as an angle: a value a whole turn away is the same place.
     // The check values are printed to 1e-10 and the series of printed
     // coefficients meets them to within one unit of that last digit.
-    const double dl = std::remainder(body.l(t) / vsopDegreesPerRadian - row.l, twoPi);
+    const double dl = std::remainder(body.l(t) / degreesPerRadian - row.l, twoPi);
     EXPECT_NEAR(dl, 0.0, 1e-10);
-    EXPECT_NEAR(body.b(t) / vsopDegreesPerRadian, row.b, 1e-10);
+    EXPECT_NEAR(body.b(t) / degreesPerRadian, row.b, 1e-10);
     EXPECT_NEAR(body.r(t), row.r, 1e-10);
   }
 }
