@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "angles.h"
+#include "bodies.h"
 #include "constants.h"
-#include "observation.h"
 
 namespace talvenor {
 
@@ -16,12 +16,6 @@ double clampUnit(double x) {
   if (x > 1) return 1;
   if (x < -1) return -1;
   return x;
-}
-
-int limbSign(int body) {
-  if (body == SunLowerRim || body == MoonLowerRim) return 1;
-  if (body == SunUpperRim || body == MoonUpperRim) return -1;
-  return 0;
 }
 
 }  // namespace
@@ -47,7 +41,8 @@ double BESCHICKUNG(int body, double latitude, double zn, double hs, double ic, d
                    double pressure, double heightOfEye, double sunSemiDiameter, double hp,
                    double* parallaxInAltitude, double* dip, double* refraction,
                    double* semiDiameter, double* totalCorrection) {
-  const int m = limbSign(body);
+  const Body& b = bodyOf(body);
+  const int m = b.limbSign;
   const double hpd = hp / 60;
   const double h0 = hs + ic / 60;
   const double dipMinutes = 1.76 * std::sqrt(heightOfEye);
@@ -62,12 +57,12 @@ double BESCHICKUNG(int body, double latitude, double zn, double hs, double ic, d
   const double airFactor = 283.15 * pressure / ((273.15 + temperature) * 1010);
   const double h1 = ha - airFactor * r / 60;
   double sd = 0;
-  if (body == MoonLowerRim || body == MoonUpperRim) {
+  if (b.ephemeris == Ephemeris::moon) {
     const double k = 0.2725;
     const double s = sind(hpd);
     const double c = cosd(h1) + m * k;
     sd = std::atan(k / (std::sqrt(1 / (s * s) - c * c) - sind(h1))) * degreesPerRadianOfTand;
-  } else if (body == SunLowerRim || body == SunUpperRim) {
+  } else if (b.ephemeris == Ephemeris::sun) {
     sd = sunSemiDiameter / 60;
   }
   const double h2 = h1 + m * sd;

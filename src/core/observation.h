@@ -2,6 +2,8 @@
 // record files, the sight reduction and the screens.
 #pragma once
 
+#include "bodies.h"
+
 namespace talvenor {
 
 // The civil date and UTC clock time of a sight.
@@ -14,21 +16,6 @@ struct UtcDateTime {
 struct DegMin {
   int degrees;
   double minutes;
-};
-
-// The body observed: 0 Sun lower limb, 1 Sun upper limb, 2 Moon lower limb,
-// 3 Moon upper limb, 4 Venus, 5 Mars, 6 Jupiter, 7 Saturn, 8 a star; any
-// larger code is reduced as the Sun's centre.
-enum BodyCode {
-  SunLowerRim = 0,
-  SunUpperRim = 1,
-  MoonLowerRim = 2,
-  MoonUpperRim = 3,
-  Venus = 4,
-  Mars = 5,
-  Jupiter = 6,
-  Saturn = 7,
-  Star = 8,
 };
 
 // The remembered values of one observation, offered as defaults by its next

@@ -41,17 +41,13 @@ DegMin readAngle(Console& con, DegMin current, double* degreesTyped) {
   return {itrunc(d), m};
 }
 
+// The body's echo; after the star menu a star is echoed with its number.
 void bodyEcho(Console& con, const RunState& run, bool withStarNumber) {
-  static const char* const echoes[] = {
-      " => Sun lower rim", " => Sun upper rim", " => Moon lower rim", " => Moon upper rim",
-      " => Planet Venus",  " => Planet Mars",   " => Planet Jupiter", " => Planet Saturn",
-  };
-  if (run.body >= SunLowerRim && run.body <= Saturn)
-    con.line(echoes[run.body]);
-  else if (run.body == Star && withStarNumber)
+  const Body& b = bodyOf(run.body);
+  if (b.ephemeris == Ephemeris::star && withStarNumber)
     con.printf(" => Star %d \n", run.star);
-  else if (run.body == Star)
-    con.line(" => Star (see catalog)");
+  else if (b.echo != nullptr)
+    con.line(b.echo);
 }
 
 }  // namespace
@@ -205,7 +201,7 @@ void bodyInput(Console& con, RunState& run) {
   const int typed = parse4nth(con, run.autoflag, 1, run.body);
   run.body = typed >= 0 ? typed : (typed == INT_MIN ? INT_MAX : -typed);
   bodyEcho(con, run, false);
-  if (run.body == Star) {
+  if (bodyOf(run.body).ephemeris == Ephemeris::star) {
     run.star = starlist(con, run.autoflag, run.star);
     run.memory().star = run.star;
   }

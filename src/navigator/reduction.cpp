@@ -1,6 +1,7 @@
 #include "reduction.h"
 
 #include "core/altitude.h"
+#include "core/bodies.h"
 #include "moon/moon.h"
 #include "planets/planet.h"
 #include "stars/star.h"
@@ -16,20 +17,29 @@ ReducedSight reduceSight(Console& con, const Sight& s) {
          &r.ra, &hp, &sd, &jde);
   r.sunRa = r.ra;
   r.sunJde = jde;
+  // The Sun's place heads every reduction; the body's own ephemeris then
+  // replaces it, with the parallax and semi-diameter that the body has.
   double sunSemiDiameter = 0;
   double usedHp = 0;
-  if (s.body == SunLowerRim || s.body == SunUpperRim) {
-    usedHp = hp;
-    sunSemiDiameter = sd;
-  } else if (s.body == MoonLowerRim || s.body == MoonUpperRim) {
-    mooneph(con, s.DeltaT, t.year, t.month, t.day, t.hour, t.minute, t.second, &r.dec, &r.gha,
-            &r.gast, &r.ra, &usedHp, &sd);
-  } else if (s.body >= Venus && s.body <= Saturn) {
-    planeteph(s.body, s.DeltaT, t.year, t.month, t.day, t.hour, t.minute, t.second, &r.dec, &r.gha,
-              &r.gast, &r.ra, &usedHp);
-  } else if (s.body == Star) {
-    starseph(s.star, s.DeltaT, t.year, t.month, t.day, t.hour, t.minute, t.second, &r.dec, &r.gha,
-             &r.gast, &r.ra, &r.sha);
+  switch (bodyOf(s.body).ephemeris) {
+    case Ephemeris::sun:
+      usedHp = hp;
+      sunSemiDiameter = sd;
+      break;
+    case Ephemeris::moon:
+      mooneph(con, s.DeltaT, t.year, t.month, t.day, t.hour, t.minute, t.second, &r.dec, &r.gha,
+              &r.gast, &r.ra, &usedHp, &sd);
+      break;
+    case Ephemeris::planet:
+      planeteph(s.body, s.DeltaT, t.year, t.month, t.day, t.hour, t.minute, t.second, &r.dec,
+                &r.gha, &r.gast, &r.ra, &usedHp);
+      break;
+    case Ephemeris::star:
+      starseph(s.star, s.DeltaT, t.year, t.month, t.day, t.hour, t.minute, t.second, &r.dec, &r.gha,
+               &r.gast, &r.ra, &r.sha);
+      break;
+    case Ephemeris::sunCentre:
+      break;
   }
   r.hp = usedHp;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/angles.h"
+#include "core/bodies.h"
 #include "core/console.h"
 #include "core/format.h"
 #include "run.h"
@@ -134,19 +135,15 @@ void observationResultScreen(Console& con, const RunState& run) {
   con.printf(" Sextant viewed: Hs= %s\n", dm(run.hs).c_str());
   con.printf(" Sextant appar.: Ha= %s\n", dm(s.ha).c_str());
   con.printf(" Sextant corr. : Ho= %s\n", dm(s.ho).c_str());
+  // Hc with the body's tag: a star's number, or the body code.
+  const Body& body = bodyOf(run.body);
   const Sexagesimal hc = split(s.hc);
-  if (run.body == SunLowerRim || run.body == SunUpperRim)
-    con.printf(" Sext. calculat: Hc= %d deg %3.2f' SUN_%d\n", hc.degrees, hc.decimalMinutes,
-               run.body);
-  else if (run.body == MoonLowerRim || run.body == MoonUpperRim)
-    con.printf(" Sext. calculat: Hc= %d deg %3.2f' Moon_%d\n", hc.degrees, hc.decimalMinutes,
-               run.body);
-  else if (run.body >= Venus && run.body <= Saturn)
-    con.printf(" Sext. calculat: Hc= %d deg %3.2f' Planet_%d\n", hc.degrees, hc.decimalMinutes,
-               run.body);
-  else if (run.body == Star)
-    con.printf(" Sext. calculat. Hc= %d deg %3.2f' Star_%d\n", hc.degrees, hc.decimalMinutes,
-               run.star);
+  if (body.ephemeris == Ephemeris::star)
+    con.printf(" Sext. calculat. Hc= %d deg %3.2f' %s_%d\n", hc.degrees, hc.decimalMinutes,
+               body.resultTag, run.star);
+  else if (body.resultTag != nullptr)
+    con.printf(" Sext. calculat: Hc= %d deg %3.2f' %s_%d\n", hc.degrees, hc.decimalMinutes,
+               body.resultTag, run.body);
   con.printf("                 Hc= %s\n", dms(s.hc).c_str());
   if (s.intercept < 0)
     con.printf(" ==> Position = %6.2f miles, away from star\n", s.intercept);
@@ -164,15 +161,15 @@ void ephemerisReport(Console& con, const RunState& run) {
   if (run.autoflag == 0) con.pause();
   con.line(" EPHEMERIDES of celestial object");
   con.printf(" ========== JDE = %15.7f ============\n", s.sunJde);
-  static const char* const bodyNames[] = {"SUN",   "SUN",  "MOON",    "MOON",
-                                          "VENUS", "MARS", "JUPITER", "SATURN"};
-  if (run.body >= SunLowerRim && run.body <= Saturn) {
-    con.printf(" GHA of %s", bodyNames[run.body]);
+  const Body& body = bodyOf(run.body);
+  const bool star = body.ephemeris == Ephemeris::star;
+  if (body.reportName != nullptr) {
+    con.printf(" GHA of %s", body.reportName);
     con.printf(" = %s\n", dms(s.gha).c_str());
-  } else if (run.body == Star) {
+  } else if (star) {
     con.print(" GHA_STAR");
     con.print(starName(run.star));
-    if (run.star == 43)
+    if (run.star == polaris)
       con.printf("= %s\n", dm(s.gha).c_str());
     else
       con.printf("= %s\n", dms(s.gha).c_str());
@@ -185,7 +182,7 @@ void ephemerisReport(Console& con, const RunState& run) {
   con.printf(" Rectascension = %.8f deg \n", ra);
   const Sexagesimal hours = split(ra / 15);
   con.printf(" Rectascension = %d hour %d m %.2f s\n", hours.degrees, hours.minutes, hours.seconds);
-  if (run.body == Star) con.printf(" SHA (star)= %s \n", dms(norm360(s.sha)).c_str());
+  if (star) con.printf(" SHA (star)= %s \n", dms(norm360(s.sha)).c_str());
   con.printf(" GAST (appar. Sid.Time) = %.8f deg \n", s.gast);
   con.printf(" GAST = 'Aries'         =  %s \n", dms(s.gast).c_str());
   con.printf(" GMST  (mean Sid.Time)  =  %s \n", dms(run.gmst).c_str());

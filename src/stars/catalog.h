@@ -10,6 +10,7 @@ namespace talvenor {
 
 constexpr int starCount = 58;        // the real stars, 0 to 57
 constexpr int dummyStar = 58;        // an invalid choice
+constexpr int polaris = 43;          // the one star whose GHA is reported in minutes
 constexpr int starTableSize = 60;    // entries of every star table
 constexpr int starcatRowWidth = 60;  // characters per catalogue row
 
