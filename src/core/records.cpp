@@ -15,30 +15,112 @@ const char* recordFileName(int observation) {
   return observation == 1 ? "talvenor0x1.txt" : "talvenor0x2.txt";
 }
 
-std::string formatRecord(const ObservationRecord& r) {
-  const int reservedInteger = 0;
-  return formatText(
-      "%d %d %d \n%d %d %d \n%d %f \n%d %f \n%d %d \n%d %f %d \n%.2f %.2f \n"
-      "%.2f %.2f %.2f \n%.2f %.2f \n",
-      r.time.year, r.time.month, r.time.day, r.time.hour, r.time.minute, r.time.second,
-      r.latitude.degrees, r.latitude.minutes, r.longitude.degrees, r.longitude.minutes, r.body,
-      r.star, r.sextant.degrees, r.sextant.minutes, reservedInteger, r.indexCorrection,
-      r.heightOfEye, r.intercept, r.azimuth, r.reserved, r.line9First, r.line9Second);
+namespace {
+
+// How a field is written: an integer; a double with six decimals (the
+// minutes of an angle) or with two; or the reserved integer, written as 0
+// and read into nothing.
+enum class Format { integer, sixDecimals, twoDecimals, reservedInteger };
+
+struct Field {
+  Format format;
+  int* (*integer)(ObservationRecord&) = nullptr;
+  double* (*real)(ObservationRecord&) = nullptr;
+};
+
+constexpr Field integer(int* (*field)(ObservationRecord&)) { return {Format::integer, field}; }
+constexpr Field minutes(double* (*field)(ObservationRecord&)) {
+  return {Format::sixDecimals, nullptr, field};
+}
+constexpr Field hundredths(double* (*field)(ObservationRecord&)) {
+  return {Format::twoDecimals, nullptr, field};
+}
+constexpr Field reservedInteger{Format::reservedInteger};
+
+struct Line {
+  Field fields[3];
+  int count;
+};
+
+// The nine lines of a record, the one description that both the writer and
+// the reader follow. Every field is followed by a blank, every line by a line
+// end.
+constexpr Line recordLines[] = {
+    {{integer([](ObservationRecord& r) { return &r.time.year; }),
+      integer([](ObservationRecord& r) { return &r.time.month; }),
+      integer([](ObservationRecord& r) { return &r.time.day; })},
+     3},
+    {{integer([](ObservationRecord& r) { return &r.time.hour; }),
+      integer([](ObservationRecord& r) { return &r.time.minute; }),
+      integer([](ObservationRecord& r) { return &r.time.second; })},
+     3},
+    {{integer([](ObservationRecord& r) { return &r.latitude.degrees; }),
+      minutes([](ObservationRecord& r) { return &r.latitude.minutes; })},
+     2},
+    {{integer([](ObservationRecord& r) { return &r.longitude.degrees; }),
+      minutes([](ObservationRecord& r) { return &r.longitude.minutes; })},
+     2},
+    {{integer([](ObservationRecord& r) { return &r.body; }),
+      integer([](ObservationRecord& r) { return &r.star; })},
+     2},
+    {{integer([](ObservationRecord& r) { return &r.sextant.degrees; }),
+      minutes([](ObservationRecord& r) { return &r.sextant.minutes; }), reservedInteger},
+     3},
+    {{hundredths([](ObservationRecord& r) { return &r.indexCorrection; }),
+      hundredths([](ObservationRecord& r) { return &r.heightOfEye; })},
+     2},
+    {{hundredths([](ObservationRecord& r) { return &r.intercept; }),
+      hundredths([](ObservationRecord& r) { return &r.azimuth; }),
+      hundredths([](ObservationRecord& r) { return &r.reserved; })},
+     3},
+    {{hundredths([](ObservationRecord& r) { return &r.line9First; }),
+      hundredths([](ObservationRecord& r) { return &r.line9Second; })},
+     2},
+};
+
+std::string formatField(const Field& field, ObservationRecord& r) {
+  switch (field.format) {
+    case Format::integer:
+      return formatText("%d", *field.integer(r));
+    case Format::sixDecimals:
+      return formatText("%f", *field.real(r));
+    case Format::twoDecimals:
+      return formatText("%.2f", *field.real(r));
+    case Format::reservedInteger:
+      break;
+  }
+  return "0";
+}
+
+bool scanField(FieldScanner& scanner, const Field& field, ObservationRecord& r) {
+  if (field.integer != nullptr) return scanner.scan(*field.integer(r));
+  if (field.real != nullptr) return scanner.scan(*field.real(r));
+  int unused = 0;
+  return scanner.scan(unused);
+}
+
+}  // namespace
+
+std::string formatRecord(const ObservationRecord& record) {
+  ObservationRecord r = record;
+  std::string text;
+  for (const Line& line : recordLines) {
+    for (int i = 0; i < line.count; ++i) text += formatField(line.fields[i], r) + " ";
+    text += "\n";
+  }
+  return text;
 }
 
 void scanRecord(std::string_view text, ObservationRecord& r) {
-  FieldScanner s(text);
-  int reservedInteger = 0;
-  // One scan per line; a failed field makes every later scan fail as well.
-  s.scanAll(r.time.year, r.time.month, r.time.day);
-  s.scanAll(r.time.hour, r.time.minute, r.time.second);
-  s.scanAll(r.latitude.degrees, r.latitude.minutes);
-  s.scanAll(r.longitude.degrees, r.longitude.minutes);
-  s.scanAll(r.body, r.star);
-  s.scanAll(r.sextant.degrees, r.sextant.minutes, reservedInteger);
-  s.scanAll(r.indexCorrection, r.heightOfEye);
-  s.scanAll(r.intercept, r.azimuth, r.reserved);
-  s.scanAll(r.line9First, r.line9Second);
+  // One scan per line: a field that does not convert stops it, and every
+  // later scan fails at the same place, so that the later fields keep their
+  // values; after a whole line the white space up to the next is skipped.
+  FieldScanner scanner(text);
+  for (const Line& line : recordLines) {
+    bool whole = true;
+    for (int i = 0; i < line.count && whole; ++i) whole = scanField(scanner, line.fields[i], r);
+    if (whole) scanner.skipSpace();
+  }
 }
 
 void holdToLimits(int observation, ObservationRecord& r) {
