@@ -37,44 +37,57 @@ void HcAz(double latitude, double longitude, double declination, double gha, dou
   *zn = (localHourAngle > 0 && localHourAngle < 180) ? 360 - z : z;
 }
 
+double dip(double heightOfEye) { return 1.76 * std::sqrt(heightOfEye); }
+
+double refraction(double hs, double ha) {
+  if (hs < 15)
+    return (34.133 + 4.197 * ha + 0.00428 * ha * ha) / (1 + 0.505 * ha + 0.0845 * ha * ha);
+  const double t = tand(ha);
+  return 0.96474 / t - 0.00113 / (t * t * t);
+}
+
+double airFactor(double temperature, double pressure) {
+  return 283.15 * pressure / ((273.15 + temperature) * 1010);
+}
+
+double moonSemiDiameter(double hpDegrees, double altitude, int limbSign) {
+  const double k = 0.2725;
+  const double s = sind(hpDegrees);
+  const double c = cosd(altitude) + limbSign * k;
+  return std::atan(k / (std::sqrt(1 / (s * s) - c * c) - sind(altitude))) * degreesPerRadianOfTand;
+}
+
+double parallaxInAltitude(double hpDegrees, double altitude, double latitude, double zn) {
+  const double flattening = 0.0033528131778969143;
+  return std::asin(sind(hpDegrees) * cosd(altitude)) * degreesPerRadianOfTand +
+         flattening * hpDegrees *
+             (sind(2 * latitude) * cosd(zn) * sind(altitude) -
+              sind(latitude) * sind(latitude) * cosd(altitude));
+}
+
 double BESCHICKUNG(int body, double latitude, double zn, double hs, double ic, double temperature,
                    double pressure, double heightOfEye, double sunSemiDiameter, double hp,
-                   double* parallaxInAltitude, double* dip, double* refraction,
-                   double* semiDiameter, double* totalCorrection) {
+                   double* parallax, double* dipOut, double* refractionOut, double* semiDiameter,
+                   double* totalCorrection) {
   const Body& b = bodyOf(body);
   const int m = b.limbSign;
   const double hpd = hp / 60;
   const double h0 = hs + ic / 60;
-  const double dipMinutes = 1.76 * std::sqrt(heightOfEye);
+  const double dipMinutes = dip(heightOfEye);
   const double ha = h0 - dipMinutes / 60;
-  double r;
-  if (hs < 15) {
-    r = (34.133 + 4.197 * ha + 0.00428 * ha * ha) / (1 + 0.505 * ha + 0.0845 * ha * ha);
-  } else {
-    const double t = tand(ha);
-    r = 0.96474 / t - 0.00113 / (t * t * t);
-  }
-  const double airFactor = 283.15 * pressure / ((273.15 + temperature) * 1010);
-  const double h1 = ha - airFactor * r / 60;
+  const double r = refraction(hs, ha);
+  const double h1 = ha - airFactor(temperature, pressure) * r / 60;
   double sd = 0;
-  if (b.ephemeris == Ephemeris::moon) {
-    const double k = 0.2725;
-    const double s = sind(hpd);
-    const double c = cosd(h1) + m * k;
-    sd = std::atan(k / (std::sqrt(1 / (s * s) - c * c) - sind(h1))) * degreesPerRadianOfTand;
-  } else if (b.ephemeris == Ephemeris::sun) {
+  if (b.ephemeris == Ephemeris::moon)
+    sd = moonSemiDiameter(hpd, h1, m);
+  else if (b.ephemeris == Ephemeris::sun)
     sd = sunSemiDiameter / 60;
-  }
   const double h2 = h1 + m * sd;
-  const double flattening = 0.0033528131778969143;
-  const double p =
-      std::asin(sind(hpd) * cosd(h2)) * degreesPerRadianOfTand +
-      flattening * hpd *
-          (sind(2 * latitude) * cosd(zn) * sind(h2) - sind(latitude) * sind(latitude) * cosd(h2));
+  const double p = parallaxInAltitude(hpd, h2, latitude, zn);
   const double ho = h2 + p;
-  *parallaxInAltitude = 60 * p;
-  *dip = dipMinutes;
-  *refraction = r;
+  *parallax = 60 * p;
+  *dipOut = dipMinutes;
+  *refractionOut = r;
   *semiDiameter = 60 * sd;
   *totalCorrection = 60 * (ho - hs);
   return ho;
