@@ -34,10 +34,14 @@ double dxangle(int degrees, double minutes);
 int angcheck(double azimuth);  // 999 within 0.1 degree of north or south, else 0
 
 // Julian Day of a civil date and clock time: Julian calendar up to 1582-10-04,
-// Gregorian from then on.
+// Gregorian from then on (J. Meeus, Astronomical Algorithms, 2nd ed. 1998,
+// ch. 7); for every date, also before the year 0 (astronomical numbering).
 double julday(int year, int month, int day, int hour, int minute, int second);
 
-double green0mean(double jd);  // Greenwich mean sidereal time, degrees [0, 360)
+// Greenwich mean sidereal time, degrees [0, 360), of a Julian Day of UT1: the
+// IAU 1982 expression in the form of Meeus (eq. 12.4),
+// 280.46061837 + 360.98564736629 d + 0.000387933 T^2 - T^3 / 38710000.
+double green0mean(double jd);
 
 // Members of the set that the dialogue does not call.
 double delta1(int year);

@@ -13,6 +13,15 @@ inline constexpr const char* deltaTFileName = "talvenor0x0.txt";
 // The built-in model: a table of 76 years from -700 to 2500, a parabola up to
 // 3500. Outside -700 ... 3500 it prints two lines on `con` (when given) and
 // gives 0.
+//
+// Sources: the table follows Stephenson, Morrison and Hohenkerk (Proc. R.
+// Soc. A 472, 20160404, 2016) for the past and HM Nautical Almanac Office's
+// long-term values (2021) up to 2500, interpolated by the parabola through
+// the three rows around the year; from 2500 the parabola
+// -117.4 + 0.004 u + 0.0031 u^2 s (u = year - 1900) meets the table's 1001 s
+// at 2500. Delta-T cannot be predicted: the values become estimates away
+// from the present, uncertain by tens of seconds by 2100 and by many minutes
+// two thousand years away.
 double deltatime(int year, Console* con = nullptr);
 
 // The quadratic through three points, evaluated at x.

@@ -3,6 +3,13 @@
 // lea406tab. The series is precise from 3000 BC to AD 3000; outside that span
 // a warning goes to the console on every call and the series is evaluated
 // all the same.
+//
+// Source: S. M. Kudryavtsev, Long-term harmonic development of lunar
+// ephemeris, A&A 471, 1069 (2007), the simplified series LEA-406b (catalogue
+// J/A+A/471/1069 of the CDS, data/lea406/), fitted to the numerical ephemeris
+// LE-405/406 over 3000 BC to AD 3000, where it stays within 0.42" of it in
+// longitude and 0.33" in latitude; the fundamental arguments of Simon et al.
+// (A&A 282, 663, 1994) as the paper gives them.
 #pragma once
 
 #include "core/console.h"

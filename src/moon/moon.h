@@ -16,7 +16,11 @@ void mooneph(Console& con, double DeltaT, int year, int month, int day, int hour
              double* sd);
 
 // Horizontal parallax and semi-diameter in minutes of arc for a distance of
-// the centres in kilometres.
+// the centres in kilometres: sin HP = 6378.14 km / dist (the IAU 1976
+// equatorial radius of the Earth) and the geocentric semi-diameter
+// 358473400" km / dist (J. Meeus, Astronomical Algorithms, 2nd ed. 1998,
+// ch. 55). Exact for any distance; the semi-diameter seen from the observer
+// is formed in the altitude correction.
 double moonparallax(double dist);
 double moonsemidiameter(double dist);
 

@@ -2,6 +2,15 @@
 // instant of a sight: the Earth's and the planet's heliocentric positions, one
 // light-time correction, annual aberration, the FK5 correction, nutation in
 // longitude, then the equator of date with the true obliquity.
+//
+// Sources: the VSOP87D series (Bretagnon & Francou, A&A 202, 309, 1988),
+// which hold to about 1" for four thousand years around J2000.0 for Venus,
+// the Earth and Mars and for two thousand years for Jupiter and Saturn; the
+// reduction to the apparent place of J. Meeus (Astronomical Algorithms, 2nd
+// ed. 1998, ch. 33), with the FK5 correction of eq. 32.3, the classical
+// annual aberration of ch. 23 and the IAU 1980 nutation; light time 0.0057755183
+// days per astronomical unit; horizontal parallax 8.794" divided by the
+// distance in astronomical units.
 #pragma once
 
 namespace talvenor {

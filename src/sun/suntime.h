@@ -1,5 +1,14 @@
 // Sunrise, sunset and twilight: a low-precision calculation for noon UT of
 // a date, without Delta-T, for the final result of a running fix.
+//
+// Sources: the Sun's mean anomaly and ecliptic longitude of the short series
+// of O. Montenbruck and T. Pfleger (Astronomy on the Personal Computer,
+// Springer), good to about an arc minute around the present; the obliquity
+// of the IAU 1976 system; the Sun's mean right ascension as a polynomial in
+// T. The Sun's centre rises and sets at -0.83 degrees (34' of refraction and
+// 16' of semi-diameter). With the Sun of noon and no iteration, the times as
+// shown (truncated to the minute) lie from three minutes before to two after
+// the exact ones, as measured up to 60 degrees of latitude.
 #pragma once
 
 namespace talvenor {
