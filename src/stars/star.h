@@ -15,6 +15,16 @@ namespace talvenor {
 //
 // `star` is a star number from 0 to 57; any other number is reduced as row 58,
 // the dummy copy of Polaris, so that no number reads outside the catalogue.
+//
+// Sources: the FK5 catalogue (Fricke et al., Veroeff. Astron. Rechen-Inst.
+// Heidelberg 32, 1988); the precession in ecliptic coordinates with the
+// angles eta, Pi and p of Lieske et al. (A&A 58, 1, 1977) as J. Meeus gives
+// them (Astronomical Algorithms, 2nd ed. 1998, ch. 21); the classical
+// annual aberration in ecliptic coordinates with the terms of the Earth's
+// eccentricity (Meeus ch. 23) and the annual parallax in the same
+// coordinates; the IAU 1980 nutation. Good to about 1" for two centuries on
+// either side of J2000.0; beyond that the proper motion, taken as uniform
+// along great circles, and the FK5 motions themselves limit it.
 int starseph(int star, double DeltaT, int year, int month, int day, int hour, int minute,
              int second, double* dec, double* gha, double* gast, double* ra, double* sha);
 
