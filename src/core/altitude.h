@@ -63,7 +63,7 @@ double parallaxInAltitude(double hpDegrees, double altitude, double latitude, do
 // the observed altitude in degrees, negative for a body below the horizon.
 double BESCHICKUNG(int body, double latitude, double zn, double hs, double ic, double temperature,
                    double pressure, double heightOfEye, double sunSemiDiameter, double hp,
-                   double* parallaxInAltitude, double* dip, double* refraction,
-                   double* semiDiameter, double* totalCorrection);
+                   double* parallax, double* dipOut, double* refractionOut, double* semiDiameter,
+                   double* totalCorrection);
 
 }  // namespace talvenor

@@ -19,11 +19,11 @@ namespace {
 
 // How a field is written: an integer; a double with six decimals (the
 // minutes of an angle) or with two; or the reserved integer, written as 0
-// and read into nothing.
-enum class Format { integer, sixDecimals, twoDecimals, reservedInteger };
+// and read into nothing. A line's unused places hold no field.
+enum class Format { none, integer, sixDecimals, twoDecimals, reservedInteger };
 
 struct Field {
-  Format format;
+  Format format = Format::none;
   int* (*integer)(ObservationRecord&) = nullptr;
   double* (*real)(ObservationRecord&) = nullptr;
 };
@@ -39,7 +39,6 @@ constexpr Field reservedInteger{Format::reservedInteger};
 
 struct Line {
   Field fields[3];
-  int count;
 };
 
 // The nine lines of a record, the one description that both the writer and
@@ -48,34 +47,25 @@ struct Line {
 constexpr Line recordLines[] = {
     {{integer([](ObservationRecord& r) { return &r.time.year; }),
       integer([](ObservationRecord& r) { return &r.time.month; }),
-      integer([](ObservationRecord& r) { return &r.time.day; })},
-     3},
+      integer([](ObservationRecord& r) { return &r.time.day; })}},
     {{integer([](ObservationRecord& r) { return &r.time.hour; }),
       integer([](ObservationRecord& r) { return &r.time.minute; }),
-      integer([](ObservationRecord& r) { return &r.time.second; })},
-     3},
+      integer([](ObservationRecord& r) { return &r.time.second; })}},
     {{integer([](ObservationRecord& r) { return &r.latitude.degrees; }),
-      minutes([](ObservationRecord& r) { return &r.latitude.minutes; })},
-     2},
+      minutes([](ObservationRecord& r) { return &r.latitude.minutes; })}},
     {{integer([](ObservationRecord& r) { return &r.longitude.degrees; }),
-      minutes([](ObservationRecord& r) { return &r.longitude.minutes; })},
-     2},
+      minutes([](ObservationRecord& r) { return &r.longitude.minutes; })}},
     {{integer([](ObservationRecord& r) { return &r.body; }),
-      integer([](ObservationRecord& r) { return &r.star; })},
-     2},
+      integer([](ObservationRecord& r) { return &r.star; })}},
     {{integer([](ObservationRecord& r) { return &r.sextant.degrees; }),
-      minutes([](ObservationRecord& r) { return &r.sextant.minutes; }), reservedInteger},
-     3},
+      minutes([](ObservationRecord& r) { return &r.sextant.minutes; }), reservedInteger}},
     {{hundredths([](ObservationRecord& r) { return &r.indexCorrection; }),
-      hundredths([](ObservationRecord& r) { return &r.heightOfEye; })},
-     2},
+      hundredths([](ObservationRecord& r) { return &r.heightOfEye; })}},
     {{hundredths([](ObservationRecord& r) { return &r.intercept; }),
       hundredths([](ObservationRecord& r) { return &r.azimuth; }),
-      hundredths([](ObservationRecord& r) { return &r.reserved; })},
-     3},
+      hundredths([](ObservationRecord& r) { return &r.reserved; })}},
     {{hundredths([](ObservationRecord& r) { return &r.line9First; }),
-      hundredths([](ObservationRecord& r) { return &r.line9Second; })},
-     2},
+      hundredths([](ObservationRecord& r) { return &r.line9Second; })}},
 };
 
 std::string formatField(const Field& field, ObservationRecord& r) {
@@ -86,6 +76,7 @@ std::string formatField(const Field& field, ObservationRecord& r) {
       return formatText("%f", *field.real(r));
     case Format::twoDecimals:
       return formatText("%.2f", *field.real(r));
+    case Format::none:
     case Format::reservedInteger:
       break;
   }
@@ -105,7 +96,8 @@ std::string formatRecord(const ObservationRecord& record) {
   ObservationRecord r = record;
   std::string text;
   for (const Line& line : recordLines) {
-    for (int i = 0; i < line.count; ++i) text += formatField(line.fields[i], r) + " ";
+    for (const Field& field : line.fields)
+      if (field.format != Format::none) text += formatField(field, r) + " ";
     text += "\n";
   }
   return text;
@@ -118,7 +110,8 @@ void scanRecord(std::string_view text, ObservationRecord& r) {
   FieldScanner scanner(text);
   for (const Line& line : recordLines) {
     bool whole = true;
-    for (int i = 0; i < line.count && whole; ++i) whole = scanField(scanner, line.fields[i], r);
+    for (const Field& field : line.fields)
+      if (whole && field.format != Format::none) whole = scanField(scanner, field, r);
     if (whole) scanner.skipSpace();
   }
 }
