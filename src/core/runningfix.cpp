@@ -15,6 +15,12 @@ constexpr double eastWest = 9999;
 
 double lineSlope(double zn) { return angcheck(zn) != 0 ? eastWest : std::tan((zn - 90) * rho); }
 
+// Lines of position cross at the angle between their azimuths. Below about
+// 0.57 degrees (a sine of 0.01) the crossing point is too uncertain to use,
+// whichever way the lines run: the slopes cannot tell it, since near
+// east-west they change by hundreds for a fraction of a degree.
+bool nearlyParallel(double zn1, double zn2) { return std::fabs(sind(zn1 - zn2)) < 0.01; }
+
 bool atPole(double lat) {
   const int whole = itrunc(lat);
   return whole > 89 || whole < -89;
@@ -50,6 +56,10 @@ void intersectLines(double zn1, double zn2, Intersection* r) {
     which = bothEastWest;
     lat = y2;
     dep = x2;
+  } else if (nearlyParallel(zn1, zn2)) {
+    which = parallelLines;
+    lat = y2;
+    dep = x2;
   } else if (ew1) {
     which = firstLineEastWest;
     lat = y1;
@@ -58,10 +68,6 @@ void intersectLines(double zn1, double zn2, Intersection* r) {
     which = secondLineEastWest;
     lat = y2;
     dep = (y2 - y1) * s1 + x1;
-  } else if (std::fabs(s1 - s2) < 0.01) {
-    which = parallelLines;
-    lat = y2;
-    dep = x2;
   } else {
     which = linesCross;
     lat = (s2 * y2 - s1 * y1 + x1 - x2) / (s2 - s1);
@@ -88,6 +94,7 @@ void iterationStart(double jd1, double jd2, double speed, double course, double 
   double back = course - 180;
   if (back < 0) back = back + 360;
   verspos(jd1, jd2, speed, back, fixLat, fixLon, lat1, lon1);
+  *lon1 = foldLongitude(*lon1);
 }
 
 }  // namespace talvenor

@@ -11,7 +11,7 @@ enum IntersectionCase {
   firstLineEastWest = 1,   // line 1 runs east-west
   secondLineEastWest = 2,  // line 2 runs east-west
   bothEastWest = 3,        // no intersection: both east-west
-  parallelLines = 4,       // no trustworthy intersection: nearly parallel lines
+  parallelLines = 4,       // no trustworthy intersection: lines within 0.57 deg
 };
 
 struct Intersection {
@@ -35,8 +35,10 @@ bool interceptPointAtPole(const Intersection& result);
 
 // Slopes, plane and intersection of the two lines through the intercept
 // points (filled in by interceptPoints) at right angles to their azimuths.
-// Lines whose slopes differ by less than 0.01 count as parallel, and then the
-// fix is intercept point 2. The fix longitude is folded into (-180, 180].
+// Lines that cross at less than about 0.57 degrees (the sine of the angle
+// between the azimuths below 0.01) count as parallel, in every orientation,
+// and then the fix is intercept point 2; so do two east-west lines. The fix
+// longitude is folded into (-180, 180].
 void intersectLines(double zn1, double zn2, Intersection* result);
 
 // True when the intersection lies at or beyond a pole: bad sights, no fix.
@@ -47,7 +49,8 @@ bool intersectionAtPole(const Intersection& result);
 void deviation(double drLat, double drLon, const Intersection& result, double* distance,
                double* direction);
 
-// The fix carried back along the reversed course over the same run.
+// The fix carried back along the reversed course over the same run; the
+// longitude is folded into (-180, 180].
 void iterationStart(double jd1, double jd2, double speed, double course, double fixLat,
                     double fixLon, double* lat1, double* lon1);
 

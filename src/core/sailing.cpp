@@ -23,8 +23,11 @@ int verspos(double jd1, double jd2, double speed, double course, double lat, dou
   double d = speed * hours;
   if (speed < 0) d = -speed;
   int flag = d > 2000 ? runTooLong : runReckoned;
+  // Five steps a whole nautical mile, at most 1000; a run under a mile is
+  // sailed in one step.
   int n = itrunc(5 * std::floor(d));
   if (n > 1000) n = 1000;
+  if (n < 1 && d > 0) n = 1;
   if (n > 0) {
     const double s = d / n;
     const double dLat = cosd(course) * s / 60;

@@ -156,16 +156,18 @@ bool deadReckoningInput(Console& con, RunState& run) {
       con.pause();
     }
   }
-  // A course within a degree of north, or a speed below one knot: no run.
-  // A run dropped for its course is said so, so that observation 2 can be
-  // repeated with 360 for due north.
-  if (itrunc(run.course) == 0) {
-    if (itrunc(run.speed) != 0) con.line(" ??? Course 0 means no run: for due north type 360");
+  // A course within a degree of north means no run. A run dropped for its
+  // course is said so, and waits to be read, so that observation 2 can be
+  // repeated with 360 for due north. Every other speed or distance, however
+  // small, is sailed.
+  if (itrunc(run.course) == 0 && run.speed != 0) {
+    con.line(" ??? Course 0 means no run: for due north type 360");
+    pausx(con);
     run.speed = 0;
   }
-  if (itrunc(run.speed) == 0) run.speed = 0;
   const int flag =
       verspos(run.jd1, run.jd2, run.speed, run.course, run.lat1, run.lon1, &run.lat2, &run.lon2);
+  run.lon2 = foldLongitude(run.lon2);
   if (flag == runTooLong) con.line(" ??? ERROR- Distance too large");
   if (flag == runReachedPole) con.line(" ??? ERROR- Latitude > 89 deg");
   if (flag != runReckoned) {

@@ -221,6 +221,7 @@ State runningFix(Console& con, RunState& run) {
   const double lat1 = run.fix1.latitude.degrees + run.fix1.latitude.minutes / 60;
   const double lon1 = run.fix1.longitude.degrees + run.fix1.longitude.minutes / 60;
   verspos(run.jd1, run.jd2, run.speed, run.course, lat1, lon1, &run.drLat, &run.drLon);
+  run.drLon = foldLongitude(run.drLon);
   run.lat2 = run.drLat;
   run.lon2 = run.drLon;
   run.latitude = toDegMin(run.drLat);

@@ -44,17 +44,36 @@ TEST(RunningFix, IntersectionCases) {
       {90, 180, secondLineEastWest},
       {0.05, 150, firstLineEastWest},
       {0.05, 179.95, bothEastWest},
+      {0, 180, bothEastWest},
       {60, 150, linesCross},
       // Slopes of equal size and opposite sign: lines mirrored about the
       // meridian or the east-west line, which cross.
       {45, 135, linesCross},
+      {135, 225, linesCross},
       {45, 315, linesCross},
       {100, 260, linesCross},
       {42, 318, linesCross},
-      // Lines that run the same way, or nearly.
+      {98.9, 261.4, linesCross},
+      // Azimuths a whole degree apart: the lines cross at 1 degree, above
+      // the limit of 0.57 degrees.
+      {359.5, 0.5, linesCross},
+      {89.5, 90.5, linesCross},
+      // Lines that run the same way, or within 0.57 degrees of it, in every
+      // orientation: north-south lines (azimuths near east or west),
+      // east-west lines (near north or south, where the slopes run into the
+      // hundreds and one of them may count as exactly east-west), and
+      // oblique ones.
       {45, 225, parallelLines},
       {45, 45.2, parallelLines},
       {300, 120.2, parallelLines},
+      {89.8, 90.2, parallelLines},
+      {270.3, 89.8, parallelLines},
+      {179.8, 180.2, parallelLines},
+      {179.9, 180.3, parallelLines},
+      {359.75, 0.25, parallelLines},
+      {180.05, 0.15, parallelLines},
+      {0.15, 180.05, parallelLines},
+      {135, 135.5, parallelLines},
   };
   for (const auto& c : cases) {
     Intersection r{};
@@ -64,6 +83,26 @@ TEST(RunningFix, IntersectionCases) {
     if (c.which == bothEastWest || c.which == parallelLines) {
       EXPECT_EQ(r.fixLat, r.point2Lat);
       EXPECT_NEAR(r.fixLon, r.point2Lon, 1e-12);
+    }
+  }
+}
+
+TEST(RunningFix, NearlyParallelLinesAreRefusedAtTheAngleOfTheirCrossing) {
+  // The limit is a sine of 0.01 between the azimuths, 0.573 degrees, the same
+  // in every orientation: just below it the lines count as parallel, just
+  // above it they are crossed.
+  const double limit = std::asin(0.01) * 180 / 3.141592653589793;
+  for (double base : {0.0, 30.0, 60.0, 90.0, 120.0, 179.5, 200.0, 270.0, 330.0}) {
+    for (double other : {base + 180, base}) {
+      Intersection r{};
+      interceptPoints(40, -70, 5, base, -3, other + limit - 0.002, &r);
+      intersectLines(base, other + limit - 0.002, &r);
+      EXPECT_TRUE(r.intersectionCase == parallelLines || r.intersectionCase == bothEastWest)
+          << base << " " << other + limit - 0.002;
+      interceptPoints(40, -70, 5, base, -3, other + limit + 0.002, &r);
+      intersectLines(base, other + limit + 0.002, &r);
+      EXPECT_NE(r.intersectionCase, parallelLines) << base << " " << other + limit + 0.002;
+      EXPECT_NE(r.intersectionCase, bothEastWest) << base << " " << other + limit + 0.002;
     }
   }
 }

@@ -30,13 +30,34 @@ TEST(Verspos, StepsAndDistance) {
   EXPECT_GT(lon, 20);
 }
 
-TEST(Verspos, RunsBelowOneMileDoNotMove) {
+TEST(Verspos, EveryRunIsSailedHoweverShort) {
+  // Runs under a mile, and under a knot, from 10 N 20 E; the positions on
+  // the rhumb line worked out by Mercator sailing outside the program. One
+  // step of mid-latitude sailing over less than a mile, or five a mile, lies
+  // within a few millionths of a degree of them.
+  const struct {
+    double jd2, speed, course;
+    double lat, lon;
+  } runs[] = {
+      {0, -0.9, 45, 10.0106066017, 20.0107704015},       // 0.9 nm
+      {0, -0.05, 100, 9.9998552932, 20.0008333331},      // 0.05 nm
+      {1 * hour, 0.5, 270, 10.0000000000, 19.9915381116},  // 0.5 kn for an hour
+      {6 * hour, 0.9, 200, 9.9154276641, 19.9687473836},   // 0.9 kn for six hours
+  };
+  for (const auto& r : runs) {
+    double lat, lon;
+    EXPECT_EQ(verspos(0, r.jd2, r.speed, r.course, 10, 20, &lat, &lon), runReckoned);
+    EXPECT_NEAR(lat, r.lat, 2e-6) << r.speed << " " << r.course;
+    EXPECT_NEAR(lon, r.lon, 2e-6) << r.speed << " " << r.course;
+  }
+  // Exactly one mile: five steps of 0.2 nm.
   double lat, lon;
-  EXPECT_EQ(verspos(0, 0, -0.9, 45, 10, 20, &lat, &lon), runReckoned);
-  EXPECT_EQ(lat, 10);
-  EXPECT_EQ(lon, 20);
   verspos(0, 0, -1.0, 0, 10, 20, &lat, &lon);
   EXPECT_NEAR(lat, 10 + 1.0 / 60, 1e-12);
+  // No run: a speed of 0, or a later first sight at a positive speed.
+  EXPECT_EQ(verspos(0, 3 * hour, 0, 45, 10, 20, &lat, &lon), runReckoned);
+  EXPECT_EQ(lat, 10);
+  EXPECT_EQ(lon, 20);
   EXPECT_EQ(verspos(1, 0, 15, 45, 10, 20, &lat, &lon), runReckoned);  // jd2 before jd1
   EXPECT_EQ(lat, 10);
 }

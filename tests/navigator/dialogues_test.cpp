@@ -94,15 +94,57 @@ TEST(PositionInput, LatitudeBeyond90) {
   EXPECT_FALSE(positionInput(no.con, beyond));
 }
 
-TEST(DeadReckoningInput, NoRunBelowADegreeOrAKnot) {
-  for (const char* lines : {"0.5\n15\n", "128\n0.9\n", "-0.9\n15\n"}) {
+TEST(DeadReckoningInput, ACourseWithinADegreeOfNorthMeansNoRun) {
+  // The run typed with it is dropped, said so, and the notice waits for
+  // ENTER with its prompt; what is typed at that pause is not taken further.
+  for (const char* lines : {"0.5\n15\n\n", "-0.9\n15\n\n", "0\n0.5\n\n", "0\n-12\n\n\n"}) {
     RunState run;
-    ScriptedConsole s(lines);
+    ScriptedConsole s(std::string(lines) + "next\n");
     ASSERT_TRUE(deadReckoningInput(s.con, run));
     EXPECT_EQ(run.speed, 0) << lines;
     EXPECT_EQ(run.lat2, run.lat1);
     EXPECT_EQ(run.lon2, run.lon1);
+    EXPECT_TRUE(contains(s.printed(),
+                         " ??? Course 0 means no run: for due north type 360\n \n \n"
+                         "                 press ENTER to continue...\n"))
+        << lines;
+    char rest[16];
+    s.con.readLine(rest, 15);
+    EXPECT_STREQ(rest, "next\n") << lines;
   }
+  // Nothing typed, nothing said.
+  RunState run;
+  ScriptedConsole s("0\n0\n");
+  ASSERT_TRUE(deadReckoningInput(s.con, run));
+  EXPECT_FALSE(contains(s.printed(), "Course 0 means no run"));
+}
+
+TEST(DeadReckoningInput, RunsUnderAKnotOrAMileAreSailed) {
+  const struct {
+    const char* lines;
+    double speed;
+  } cases[] = {{"128\n0.9\n", 0.9}, {"200\n-0.5\n\n", -0.5}, {"90\n-0.01\n\n", -0.01}};
+  for (const auto& c : cases) {
+    RunState run;
+    ScriptedConsole s(c.lines);
+    ASSERT_TRUE(deadReckoningInput(s.con, run));
+    EXPECT_EQ(run.speed, c.speed) << c.lines;
+    EXPECT_NE(run.lon2, run.lon1) << c.lines;
+    EXPECT_FALSE(contains(s.printed(), "Course 0 means no run"));
+  }
+}
+
+TEST(DeadReckoningInput, PositionTwoIsFoldedAcrossTheDateLine) {
+  // 65 nm east from 10 N 179 50 E: 1.1001 degrees of longitude, to
+  // 179 04.00 W (the rhumb line, worked out by Mercator sailing).
+  RunState run;
+  run.lat1 = 10;
+  run.lon1 = 179 + 50.0 / 60;
+  ScriptedConsole s("90\n-65\n\n");
+  ASSERT_TRUE(deadReckoningInput(s.con, run));
+  EXPECT_NEAR(run.lon2, -(179 + 4.0 / 60), 1e-4);
+  EXPECT_EQ(run.longitude.degrees, -179);
+  EXPECT_NEAR(run.longitude.minutes, -4.0, 0.01);
 }
 
 TEST(DeadReckoningInput, ADistanceInsteadOfASpeed) {

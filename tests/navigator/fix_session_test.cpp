@@ -15,13 +15,15 @@ namespace talvenor {
 namespace {
 
 using testing::contains;
+using testing::readFile;
 using testing::runProgram;
 using testing::Session;
+using testing::startLines;
 using testing::TempWorkDir;
 
-// A stationary ship (course 90, speed 0), two Sun lower-limb sights, the
-// air of the refraction formula (10 deg C, 1010 hPa), eye at sea level and
-// no index error; then the running fix, `iterations` iterations and a stop.
+// Two Sun lower-limb sights, the air of the refraction formula (10 deg C,
+// 1010 hPa), eye at sea level and no index error, a stationary ship unless
+// a run is given; then the running fix, `iterations` iterations and a stop.
 struct TwoSunSights {
   const char* estimatedLatitude;
   const char* estimatedLongitude;
@@ -31,6 +33,8 @@ struct TwoSunSights {
   const char* date2;
   const char* time2;
   const char* sextant2;
+  const char* course = "90";
+  const char* speed = "0";  // negative: a distance, whose echo waits for ENTER
 };
 
 std::string input(const TwoSunSights& s, int iterations) {
@@ -39,7 +43,9 @@ std::string input(const TwoSunSights& s, int iterations) {
   in += "1\n\n10\n1010\n\n";  // the editor: Delta-T kept, 10 deg C, 1010 hPa, ENTER
   in += std::string(s.estimatedLatitude) + "\n" + s.estimatedLongitude + "\n";
   in += "0\n0\n0\n" + std::string(s.sextant1) + "\n\n\n";  // Sun, Ic 0, eye 0 m, Hs
-  in += std::string(s.date2) + "\n" + s.time2 + "\n90\n0\n0\n" + s.sextant2 + "\n\n\n";
+  in += std::string(s.date2) + "\n" + s.time2 + "\n" + s.course + "\n" + s.speed + "\n";
+  if (s.speed[0] == '-') in += "\n";
+  in += "0\n" + std::string(s.sextant2) + "\n\n\n";
   for (int i = 0; i < iterations; ++i) in += "4\n\n";
   return in + "9\n\n";
 }
@@ -106,6 +112,76 @@ TEST(FixSession, MorningAndAfternoonSunSightsFixTheTruePosition) {
   EXPECT_LE(rise, 7 * 3600 + 21 * 60 + 10 + 120);
   EXPECT_GE(set, 19 * 3600 + 33 * 60 + 29 - 180);
   EXPECT_LE(set, 19 * 3600 + 33 * 60 + 29 + 120);
+}
+
+TEST(FixSession, SlowRunsAreSailed) {
+  // The ship moves between the sights, at 40 N 20 W on 2024-03-21, three
+  // hours either side of noon: drifting at 0.9 kn on 200 degrees for six
+  // hours (5.4 nm), or 0.9 nm on 065 given as a distance. The second sight
+  // is taken at the true second position, worked out on the rhumb line by
+  // Mercator sailing. The fix must find that position, not the first.
+  const struct {
+    const char* course;
+    const char* speed;
+    const char* sextant2;
+    double lat2, lon2;  // the true position at the second sight
+  } runs[] = {
+      {"200", "0.9", "33 3.5550", 39.91542766, -20.04015795},
+      {"65", "-0.9", "32 58.3997", 40.00633927, -19.98225266},
+  };
+  for (const auto& run : runs) {
+    TempWorkDir dir;
+    TwoSunSights sights{"40 10",     "-20 15",   "2024 3 21",  "10 27 10", "32 58.1661",
+                        "2024 3 21", "16 27 10", run.sextant2, run.course, run.speed};
+    const Session s = runProgram(input(sights, 2));
+    ASSERT_EQ(s.status, 0);
+    const Fix fix = lastFix(s.output);
+    EXPECT_TRUE(fix.final) << run.speed;
+    EXPECT_LT(miles(fix.latitude, fix.longitude, run.lat2, run.lon2), 0.2)
+        << run.speed << ": " << fix.latitude << " " << fix.longitude;
+  }
+}
+
+TEST(FixSession, NoonSightsAMinuteApartAreNotCrossed) {
+  // At 40 N 20 W on 2024-03-21 the Sun bears 179.94 degrees at 13:26:50 UT
+  // and 180.33 at 13:27:50: the lines of position cross at 0.4 degrees, and
+  // a tenth of a minute of error in the second sight would move their
+  // crossing some 14 nm along them. They are refused as not independent.
+  TempWorkDir dir;
+  const TwoSunSights sights{"40 5",       "-20 10",    "2024 3 21", "13 26 50",
+                            "50 18.5825", "2024 3 21", "13 27 50",  "50 18.6721"};
+  std::string in = input(sights, 0);
+  in.insert(in.size() - 5, "\n");  // ENTER at the pause of the error
+  const Session s = runProgram(in);
+  ASSERT_EQ(s.status, 0);
+  EXPECT_TRUE(contains(s.output, "\n??? Error 4, bad intersection of position lines!\n"));
+  EXPECT_TRUE(contains(s.output, " ??? Observations not independent ???\n"));
+  EXPECT_TRUE(contains(s.output, " ??? Result probably not good ???\n"));
+  // The fix shown is the second line's intercept point, due south of the
+  // estimate, not a crossing far to the west.
+  const Fix fix = lastFix(s.output);
+  EXPECT_NEAR(fix.longitude, -(20 + 10.0 / 60), 0.01);
+}
+
+TEST(FixSession, DeadReckoningAcrossTheDateLineIsFolded) {
+  // From 10 N 179 50 E on course 090 at 20 kn for 3 h 15 min: 65 nm, that
+  // is 1.10005 degrees of longitude at 10 N, to 179 04.00' W (179.06662 W).
+  TempWorkDir dir;
+  std::string in = startLines() + "\n\n\n\n10 0\n179 50\n\n\n\n\n\n\n";
+  in += "\n5 0 11\n90\n20\n\n\n\n9\n\n";
+  const Session s = runProgram(in);
+  ASSERT_EQ(s.status, 0);
+  EXPECT_TRUE(contains(s.output, " DR-Longitude: -179 deg -4.00' \n"));
+  EXPECT_TRUE(contains(s.output, " Longitude: -179 deg -4.00' \n"));
+  EXPECT_FALSE(contains(s.output, "180 deg 56"));
+  const std::string record = readFile("talvenor0x2.txt");
+  int degrees = 0;
+  double minutes = 0;
+  std::size_t line4 = 0;
+  for (int i = 0; i < 3; ++i) line4 = record.find('\n', line4) + 1;
+  ASSERT_EQ(std::sscanf(record.c_str() + line4, "%d %lf", &degrees, &minutes), 2) << record;
+  EXPECT_EQ(degrees, -179);
+  EXPECT_NEAR(minutes, -3.9973, 0.0005);
 }
 
 TEST(FixSession, FixJustWestOfTheDateLineIsAnEastLongitude) {

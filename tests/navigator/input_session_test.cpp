@@ -43,6 +43,8 @@ std::string readmeSession() {
 }
 
 TEST(InputSession, CourseZeroWithASpeedSaysThatThereIsNoRun) {
+  // The notice waits for ENTER, so that it does not scroll away unread; the
+  // line typed there (a body code, say) is taken by no prompt.
   const struct {
     const char* course;
     const char* speed;
@@ -51,7 +53,8 @@ TEST(InputSession, CourseZeroWithASpeedSaysThatThereIsNoRun) {
   } cases[] = {
       {"0", "15", true, " DR-Latitude:  -49 deg -17.00' \n"},
       {"0.5", "-12", true, " DR-Latitude:  -49 deg -17.00' \n"},  // a distance, dropped too
-      {"0", "0.5", false, " DR-Latitude:  -49 deg -17.00' \n"},   // no run typed
+      {"0", "0.5", true, " DR-Latitude:  -49 deg -17.00' \n"},    // under a knot, dropped too
+      {"0", "0", false, " DR-Latitude:  -49 deg -17.00' \n"},     // no run typed
       // Due north typed as 360: 15 kn for 3.26 h, 48.9 nm north.
       {"360", "15", false, " DR-Latitude:  -48 deg -28.09' \n"},
   };
@@ -60,9 +63,16 @@ TEST(InputSession, CourseZeroWithASpeedSaysThatThereIsNoRun) {
     SightLines second;
     second.course = c.course;
     second.speed = c.speed;
+    if (c.message) second.speed += "\n5";  // the notice's pause, where 5 is typed
     const Session s = runProgram(startLines() + observation1({}) + "\n" + observation2(second));
     EXPECT_EQ(contains(s.output, noRun), c.message) << c.course << " " << c.speed;
     EXPECT_TRUE(contains(s.output, c.drLatitude)) << c.course << " " << c.speed;
+    if (c.message) {
+      EXPECT_TRUE(contains(s.output, std::string(noRun) +
+                                         " \n \n                 press ENTER to continue...\n"));
+      EXPECT_TRUE(contains(s.output, " => Sun lower rim\n")) << "the 5 was taken as Mars";
+      EXPECT_FALSE(contains(s.output, " => Planet Mars\n"));
+    }
   }
 }
 
