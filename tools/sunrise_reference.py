@@ -16,6 +16,13 @@ semi-diameter), found by bisection on the altitude computed with ERFA:
 Needs the Debian package python3-erfa (run with the system python3):
 
     /usr/bin/python3 tools/sunrise_reference.py 2024 3 21 0 50
+
+With --table it prints, for every place and date of TABLE below, one row of
+the reference table of tests/sun/suntime_test.cpp: the date, longitude and
+latitude, and the exact rise and set as seconds of the UT day, rounded to the
+second (about a minute to run):
+
+    /usr/bin/python3 tools/sunrise_reference.py --table
 """
 import math
 import sys
@@ -67,7 +74,55 @@ def crossings(jd0, lon, lat):
     return found
 
 
+# The places and dates of the test's table: both hemispheres from the equator
+# to 60 degrees, every season, and four longitudes, so that the events fall
+# anywhere from a few hours to half a day from noon UT, whose declination the
+# program's routine takes for the whole day. The first rows are the
+# program's default position and dates around the March equinox, when the
+# declination changes fastest.
+TABLE = [
+    (1989, 10, 19, 90.633333, -49.283333),
+    (2000, 1, 1, 0, 0),
+    (2000, 1, 1, -75, 40),
+    (2024, 6, 21, 0, 50),
+    (2024, 9, 22, 0, 60),
+    (2023, 3, 20, 0, 50),
+    (2023, 3, 21, 0, 50),
+    (2024, 3, 19, 0, 60),
+    (2024, 3, 20, 0, 50),
+    (2024, 3, 20, 0, 60),
+    (2024, 3, 21, 0, 0),
+    (2024, 3, 21, 0, -40),
+    (2024, 3, 21, 0, 50),
+    (2024, 3, 21, 0, 60),
+    (2024, 3, 22, 0, 60),
+] + [
+    (year, month, 21, lon, lat)
+    for year, lon, months in (
+        (1989, 90.633333, (2, 5)),
+        (2000, -75, (8, 11)),
+        (2024, 0, (2, 11)),
+        (2050, 150, (5, 8)),
+    )
+    for month in months
+    for lat in (-60, -55, -40, 20, 50, 60)
+]
+
+
+def table_rows():
+    for year, month, day, lon, lat in TABLE:
+        jd0 = sum(erfa.cal2jd(year, month, day))
+        events = dict(crossings(jd0, lon, lat))
+        if set(events) != {"rise", "set"}:
+            sys.exit(f"{year}-{month}-{day} {lon} {lat}: not one rise and one set: {events}")
+        rise, sets = (round((events[k] - jd0) * 86400) for k in ("rise", "set"))
+        print(f"      {{{year}, {month}, {day}, {lon}, {lat}, {rise}, {sets}}},")
+
+
 def main():
+    if sys.argv[1:] == ["--table"]:
+        table_rows()
+        return
     year, month, day = (int(x) for x in sys.argv[1:4])
     lon, lat = float(sys.argv[4]), float(sys.argv[5])
     jd0 = sum(erfa.cal2jd(year, month, day))

@@ -27,6 +27,16 @@ double intoTurn(double x) {
   return x;
 }
 
+// A time of day in hours, [0, 24], as whole hours and minutes rounded to the
+// nearest minute: 60 minutes carry into the hour, and 24 h is 0 h.
+void toHoursAndMinutes(double hours, int* wholeHours, int* minutes) {
+  constexpr int minutesPerDay = 24 * 60;
+  int total = itrunc(std::round(hours * 60));
+  if (total >= minutesPerDay) total -= minutesPerDay;
+  *wholeHours = total / 60;
+  *minutes = total % 60;
+}
+
 // The twilight table: from each lower bound of latitude up to the next, the
 // minutes for months up to 3, 4-5, 6-7, 8-11 and from 12 on. Below the
 // first bound the table has no value.
@@ -99,10 +109,12 @@ void suntime(int year, int month, int day, double lon, double lat, int* riseHour
   if (L > pi13) alpha = alpha + pi13;
   const double alphaHours = alpha * 3.81972;
 
-  // The Sun's mean right ascension in [0, 24) hours, and its difference from
-  // the true one brought into (-12, 12]: around the March equinox the true
-  // one has passed 0 h while the mean one has not.
-  double raMean = std::fmod(18.71506921 + 2400.0513369 * T + (2.5862e-5 - 1.72e-9 * T) * T * T, 24);
+  // The Sun's mean right ascension in [0, 24) hours (at J2000.0 it is the
+  // constant of Greenwich mean sidereal time at noon, 18h 41m 50.5s), and
+  // its difference from the true one brought into (-12, 12]: around the
+  // March equinox the true one has passed 0 h while the mean one has not.
+  double raMean =
+      std::fmod(18.697374558 + 2400.0513369 * T + (2.5862e-5 - 1.72e-9 * T) * T * T, 24);
   if (raMean < 0) raMean = raMean + 24;
   double difference = raMean - alphaHours;
   if (difference > 12) difference = difference - 24;
@@ -130,10 +142,8 @@ void suntime(int year, int month, int day, double lon, double lat, int* riseHour
     set = 0;
   }
 
-  *riseHour = itrunc(rise);
-  *riseMinute = itrunc((rise - *riseHour) * 60);
-  *setHour = itrunc(set);
-  *setMinute = itrunc((set - *setHour) * 60);
+  toHoursAndMinutes(rise, riseHour, riseMinute);
+  toHoursAndMinutes(set, setHour, setMinute);
   *riseAzimuth = itrunc(std::round(Az));
   *setAzimuth = 360 - *riseAzimuth;
   *twilight = itrunc(daemmerung(month, lat));

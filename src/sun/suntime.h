@@ -6,9 +6,12 @@
 // Springer), good to about an arc minute around the present; the obliquity
 // of the IAU 1976 system; the Sun's mean right ascension as a polynomial in
 // T. The Sun's centre rises and sets at -0.83 degrees (34' of refraction and
-// 16' of semi-diameter). With the Sun of noon and no iteration, the times as
-// shown (truncated to the minute) lie from three minutes before to two after
-// the exact ones, as measured up to 60 degrees of latitude.
+// 16' of semi-diameter). With the Sun of noon UT and no iteration, the
+// times as shown (rounded to the minute) lie within a minute of the exact
+// ones up to 20 degrees of latitude, a minute and a quarter up to 40, a
+// minute and a half up to 50 and two minutes up to 60, as measured in every
+// month at four longitudes; most of it is the declination of noon UT kept
+// for the whole day, which tells most near the equinoxes.
 #pragma once
 
 namespace talvenor {

@@ -100,7 +100,8 @@ TEST(FixSession, MorningAndAfternoonSunSightsFixTheTruePosition) {
 
   // Sunrise and sunset at the fix on the day after the March equinox: the
   // exact UT (tools/sunrise_reference.py) is 7:21:10 and 19:33:29; the
-  // low-precision times shown lie from 3 minutes before to 2 after.
+  // low-precision times shown at 40 degrees lie within a minute and a
+  // quarter of them.
   int riseH = 0, riseM = 0, setH = 0, setM = 0;
   const std::size_t sun = s.output.rfind(" SUN_R/S(Az)=");
   ASSERT_NE(sun, std::string::npos);
@@ -108,10 +109,8 @@ TEST(FixSession, MorningAndAfternoonSunSightsFixTheTruePosition) {
                         &setH, &setM),
             4);
   const int rise = (riseH * 60 + riseM) * 60, set = (setH * 60 + setM) * 60;
-  EXPECT_GE(rise, 7 * 3600 + 21 * 60 + 10 - 180);
-  EXPECT_LE(rise, 7 * 3600 + 21 * 60 + 10 + 120);
-  EXPECT_GE(set, 19 * 3600 + 33 * 60 + 29 - 180);
-  EXPECT_LE(set, 19 * 3600 + 33 * 60 + 29 + 120);
+  EXPECT_LE(std::abs(rise - (7 * 3600 + 21 * 60 + 10)), 75);
+  EXPECT_LE(std::abs(set - (19 * 3600 + 33 * 60 + 29)), 75);
 }
 
 TEST(FixSession, SlowRunsAreSailed) {

@@ -33,6 +33,10 @@ void expectTimes(const SunTimes& got, const SunTimes& want) {
 }
 
 TEST(Suntime, SunriseTable) {
+  // The routine to the minute: rise and set as tools/sunrise_model.py works
+  // them out from the routine's description (the mean right ascension of
+  // 18.697374558 h at J2000.0, the difference of the right ascensions within
+  // 12 h, minutes rounded), with the azimuths and twilight of the tables.
   const struct {
     int year, month, day;
     double lon, lat;
@@ -40,10 +44,11 @@ TEST(Suntime, SunriseTable) {
   } cases[] = {
       // The default position of observation 1: the local morning falls on
       // the UT evening before.
-      {1989, 10, 19, 90.633333, -49.283333, {22, 48, 12, 34, 106, 254, 38}},
-      {2024, 6, 21, 0, 50, {3, 49, 20, 11, 52, 308, 43}},
-      {2000, 1, 1, 0, 0, {5, 58, 18, 5, 113, 247, 22}},
-      {2000, 1, 1, -75, 40, {12, 20, 21, 43, 121, 239, 30}},
+      {1989, 10, 19, 90.633333, -49.283333, {22, 49, 12, 35, 106, 254, 38}},
+      {2024, 6, 21, 0, 50, {3, 51, 20, 13, 52, 308, 43}},
+      {2000, 1, 1, 0, 0, {6, 0, 18, 7, 113, 247, 22}},
+      {2000, 1, 1, -75, 40, {12, 22, 21, 45, 121, 239, 30}},
+      {2024, 3, 21, 0, 50, {5, 59, 18, 15, 89, 271, 36}},
       {2024, 12, 21, 0, 70, {0, 0, 0, 0, 180, 180, 999}},  // polar night
       {2024, 6, 21, 0, 70, {0, 0, 0, 0, 0, 360, 999}},     // midnight sun
   };
@@ -54,52 +59,127 @@ TEST(Suntime, SunriseTable) {
   }
 }
 
+TEST(Suntime, MinutesAreRoundedAndCarried) {
+  // On 2024-06-21 at 50 N, by tools/sunrise_model.py: at 56.7 W the Sun
+  // sets at 23.99692 h UT (23:59:49), shown as 0h0m, neither 23h59m nor
+  // 24h0m; at 62.2 W it rises at 7.99545 h (7:59:44), shown as 8h0m.
+  SunTimes s = times(2024, 6, 21, -56.7, 50);
+  EXPECT_EQ(s.setHour, 0);
+  EXPECT_EQ(s.setMinute, 0);
+  s = times(2024, 6, 21, -62.2, 50);
+  EXPECT_EQ(s.riseHour, 8);
+  EXPECT_EQ(s.riseMinute, 0);
+}
+
 // Minutes of the UT day.
 constexpr int minutes(int h, int m) { return h * 60 + m; }
 
-TEST(Suntime, WithinThreeMinutesOfTheExactTimes) {
-  // Exact UT of the apparent centre of the Sun at -0.83 degrees, from ERFA
-  // (tools/sunrise_reference.py), to the whole second. The routine works
-  // with the Sun of noon and short series, which puts its times up to about
-  // two minutes off; it shows them truncated to the minute, up to one minute
-  // earlier still. So a time shown lies from 3 minutes before the exact one
-  // to 2 minutes after it. Around the March equinox the true right ascension
-  // has passed 0 h while the mean one has not; their difference taken
-  // without reduction put rise and set 4 to 7 minutes early.
+// A difference of times of day in minutes, taken the short way round.
+double minutesApart(int shownSeconds, int exactSeconds) {
+  return std::remainder(shownSeconds - exactSeconds, 86400.0) / 60;
+}
+
+TEST(Suntime, WithinAMinuteOrTwoOfTheExactTimes) {
+  // Exact UT of the apparent centre of the Sun at -0.83 degrees, from ERFA:
+  // the rows that tools/sunrise_reference.py --table prints. The routine
+  // works with the Sun of noon UT and short series, and shows its times
+  // rounded to the minute. The declination of noon, kept for the whole day,
+  // moves an event by up to a minute and a half at 60 degrees near the
+  // equinoxes, and less towards the equator; the rounding adds half a
+  // minute. Over these places and dates, and over a wider grid of 400
+  // events (four longitudes, every month, 0 to 60 degrees in both
+  // hemispheres), the times shown lie within these budgets.
   const struct {
     int year, month, day;
     double lon, lat;
     int riseExact, setExact;  // seconds of the UT day
   } cases[] = {
-      {1989, 10, 19, 90.633333, -49.283333, 22 * 3600 + 48 * 60 + 37, 12 * 3600 + 35 * 60 + 25},
-      {2000, 1, 1, 0, 0, 5 * 3600 + 59 * 60 + 34, 18 * 3600 + 7 * 60 + 1},
-      {2000, 1, 1, -75, 40, 12 * 3600 + 21 * 60 + 52, 21 * 3600 + 45 * 60 + 2},
-      {2024, 6, 21, 0, 50, 3 * 3600 + 50 * 60 + 47, 20 * 3600 + 13 * 60 + 3},
-      {2024, 9, 22, 0, 60, 5 * 3600 + 45 * 60 + 12, 17 * 3600 + 58 * 60 + 29},
-      // Around the March equinox.
-      {2023, 3, 20, 0, 50, 6 * 3600 + 3 * 60 + 38, 18 * 3600 + 12 * 60 + 22},
-      {2023, 3, 21, 0, 50, 6 * 3600 + 1 * 60 + 28, 18 * 3600 + 13 * 60 + 57},
-      {2024, 3, 19, 0, 60, 6 * 3600 + 3 * 60 + 26, 18 * 3600 + 13 * 60 + 9},
-      {2024, 3, 20, 0, 50, 6 * 3600 + 1 * 60 + 59, 18 * 3600 + 13 * 60 + 35},
-      {2024, 3, 20, 0, 60, 6 * 3600 + 0 * 60 + 25, 18 * 3600 + 15 * 60 + 36},
-      {2024, 3, 21, 0, 0, 6 * 3600 + 3 * 60 + 46, 18 * 3600 + 10 * 60 + 15},
-      {2024, 3, 21, 0, -40, 6 * 3600 + 4 * 60 + 14, 18 * 3600 + 9 * 60 + 7},
-      {2024, 3, 21, 0, 50, 5 * 3600 + 59 * 60 + 49, 18 * 3600 + 15 * 60 + 10},
-      {2024, 3, 21, 0, 60, 5 * 3600 + 57 * 60 + 23, 18 * 3600 + 18 * 60 + 3},
-      {2024, 3, 22, 0, 60, 5 * 3600 + 54 * 60 + 21, 18 * 3600 + 20 * 60 + 29},
+      {1989, 10, 19, 90.633333, -49.283333, 82117, 45325},
+      {2000, 1, 1, 0, 0, 21574, 65221},
+      {2000, 1, 1, -75, 40, 44512, 78302},
+      {2024, 6, 21, 0, 50, 13847, 72782},
+      {2024, 9, 22, 0, 60, 20712, 64709},
+      {2023, 3, 20, 0, 50, 21818, 65541},
+      {2023, 3, 21, 0, 50, 21688, 65637},
+      {2024, 3, 19, 0, 60, 21806, 65589},
+      {2024, 3, 20, 0, 50, 21719, 65615},
+      {2024, 3, 20, 0, 60, 21625, 65736},
+      {2024, 3, 21, 0, 0, 21826, 65415},
+      {2024, 3, 21, 0, -40, 21854, 65347},
+      {2024, 3, 21, 0, 50, 21589, 65710},
+      {2024, 3, 21, 0, 60, 21443, 65883},
+      {2024, 3, 22, 0, 60, 21261, 66029},
+      {1989, 2, 21, 90.633333, -60, 82231, 48762},
+      {1989, 2, 21, 90.633333, -55, 83087, 47896},
+      {1989, 2, 21, 90.633333, -40, 84692, 46271},
+      {1989, 2, 21, 90.633333, 20, 1394, 43157},
+      {1989, 2, 21, 90.633333, 50, 3449, 41135},
+      {1989, 2, 21, 90.633333, 60, 4793, 39808},
+      {1989, 5, 21, 90.633333, -60, 8572, 33870},
+      {1989, 5, 21, 90.633333, -55, 6794, 35653},
+      {1989, 5, 21, 90.633333, -40, 3651, 38807},
+      {1989, 5, 21, 90.633333, 20, 83953, 44919},
+      {1989, 5, 21, 90.633333, 50, 79385, 49471},
+      {1989, 5, 21, 90.633333, 60, 75906, 52941},
+      {2000, 8, 21, -75, -60, 44490, 78326},
+      {2000, 8, 21, -75, -55, 43620, 79187},
+      {2000, 8, 21, -75, -40, 41961, 80827},
+      {2000, 8, 21, -75, 20, 38506, 84234},
+      {2000, 8, 21, -75, 50, 35949, 465},
+      {2000, 8, 21, -75, 60, 34180, 2250},
+      {2000, 11, 21, -75, -60, 28818, 5449},
+      {2000, 11, 21, -75, -55, 30798, 3475},
+      {2000, 11, 21, -75, -40, 34192, 86560},
+      {2000, 11, 21, -75, 20, 40359, 80351},
+      {2000, 11, 21, -75, 50, 44578, 76114},
+      {2000, 11, 21, -75, 60, 47629, 73054},
+      {2024, 2, 21, 0, -60, 17382, 70551},
+      {2024, 2, 21, 0, -55, 18278, 69678},
+      {2024, 2, 21, 0, -40, 19954, 68039},
+      {2024, 2, 21, 0, 20, 23152, 64900},
+      {2024, 2, 21, 0, 50, 25224, 62859},
+      {2024, 2, 21, 0, 60, 26581, 61520},
+      {2024, 11, 21, 0, -60, 10819, 73996},
+      {2024, 11, 21, 0, -55, 12798, 71987},
+      {2024, 11, 21, 0, -40, 16191, 68556},
+      {2024, 11, 21, 0, 20, 22356, 62349},
+      {2024, 11, 21, 0, 50, 26574, 58114},
+      {2024, 11, 21, 0, 60, 29623, 55055},
+      {2050, 5, 21, 150, -60, 80858, 19624},
+      {2050, 5, 21, 150, -55, 79050, 21408},
+      {2050, 5, 21, 150, -40, 75863, 24564},
+      {2050, 5, 21, 150, 20, 69711, 30679},
+      {2050, 5, 21, 150, 50, 65141, 35233},
+      {2050, 5, 21, 150, 60, 61660, 38705},
+      {2050, 8, 21, 150, -60, 76844, 24238},
+      {2050, 8, 21, 150, -55, 75983, 25119},
+      {2050, 8, 21, 150, -40, 74341, 26795},
+      {2050, 8, 21, 150, 20, 70917, 30272},
+      {2050, 8, 21, 150, 50, 68384, 32834},
+      {2050, 8, 21, 150, 60, 66632, 34602},
   };
+  const auto budget = [](double lat) {
+    const double a = std::fabs(lat);
+    return a <= 20 ? 1.0 : a <= 40 ? 1.25 : a <= 50 ? 1.5 : 2.0;
+  };
+  double sum = 0, sumOfSizes = 0;
+  int events = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +
                  std::to_string(c.day) + " lon " + std::to_string(c.lon) + " lat " +
                  std::to_string(c.lat));
     const SunTimes s = times(c.year, c.month, c.day, c.lon, c.lat);
-    const int rise = minutes(s.riseHour, s.riseMinute) * 60;
-    const int set = minutes(s.setHour, s.setMinute) * 60;
-    EXPECT_GE(rise, c.riseExact - 3 * 60);
-    EXPECT_LE(rise, c.riseExact + 2 * 60);
-    EXPECT_GE(set, c.setExact - 3 * 60);
-    EXPECT_LE(set, c.setExact + 2 * 60);
+    const double rise = minutesApart(minutes(s.riseHour, s.riseMinute) * 60, c.riseExact);
+    const double set = minutesApart(minutes(s.setHour, s.setMinute) * 60, c.setExact);
+    EXPECT_LE(std::fabs(rise), budget(c.lat)) << "rise";
+    EXPECT_LE(std::fabs(set), budget(c.lat)) << "set";
+    sum += rise + set;
+    sumOfSizes += std::fabs(rise) + std::fabs(set);
+    events += 2;
   }
+  // No bias: a constant off by a minute would move every event the same way.
+  EXPECT_LT(std::fabs(sum / events), 0.25);
+  EXPECT_LT(sumOfSizes / events, 0.6);
 }
 
 TEST(Suntime, LatitudeHeldTo8999) {
