@@ -44,33 +44,34 @@ T pick(const T (&table)[N], unsigned choice) {
 // What a field reader must give, worked out with the C library from the line
 // it read last: the line cut with strtok at blanks, commas and semicolons
 // behind one blank, and field n converted with strtol (held to the int range)
-// or strtod (the default where that is not finite). Only fields of plain
-// decimal characters are compared with strtod, since it also reads forms such
-// as "inf" or "0x1p3" that are no numbers here.
+// or strtod; a field that starts with a number larger than 1e6 in size gives
+// the default. Only fields of plain decimal characters are compared, since
+// strtod also reads forms such as "inf" or "0x1p3" that are no numbers here.
 template <class T>
-std::optional<T> expectedField(const Console::FieldBuffers& b, int n, T fallback) {
+std::optional<T> expectedField(const std::string& lineRead, int n, T fallback) {
   if (n <= 1) {
-    if (std::strlen(b.str2) <= 1) return fallback;
+    if (lineRead.size() <= 1) return fallback;
     n = 1;
   }
-  std::string line = std::string(" ") + b.str2;
+  std::string line = " " + lineRead;
   char* field = std::strtok(line.data(), " ,;");
   for (int i = 1; i < n && field != nullptr; ++i) field = std::strtok(nullptr, " ,;");
   if (field == nullptr) return fallback;
+  if (std::strspn(field, " \t\n\v\f\r+-.0123456789eE") != std::strlen(field)) return std::nullopt;
+  char* end = nullptr;
+  const double number = std::strtod(field, &end);
+  if (end != field && !(std::fabs(number) <= 1e6)) return fallback;
   if constexpr (std::is_same_v<T, int>) {
     const long long v = std::strtoll(field, nullptr, 10);
     return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
   } else {
-    if (std::strspn(field, " \t\n\v\f\r+-.0123456789eE") != std::strlen(field)) return std::nullopt;
-    // A number beyond the double range is no value: the default stays.
-    const double value = std::strtod(field, nullptr);
-    return std::isfinite(value) ? value : fallback;
+    return number;
   }
 }
 
 template <class T>
-void checkField(const Console::FieldBuffers& b, int n, T fallback, T got, const char* what) {
-  const std::optional<T> expected = expectedField(b, n, fallback);
+void checkField(const std::string& line, int n, T fallback, T got, const char* what) {
+  const std::optional<T> expected = expectedField(line, n, fallback);
   if (!expected) return;
   const bool same = *expected == got || (std::isnan(static_cast<double>(*expected)) &&
                                          std::isnan(static_cast<double>(got)));
@@ -100,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 0: {
         const int n = pick(fieldNumbers, arg);
         const int fallback = pick(intDefaults, arg2);
-        checkField(con.parsenthBuffers, n, fallback, parsenth(con, n, fallback), "parsenth field");
+        checkField(con.parsenthLine, n, fallback, parsenth(con, n, fallback), "parsenth field");
         break;
       }
       case 1: {
@@ -113,21 +114,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           check(got == fallback, "parse4nth with the flag set must give its default");
           check(position(in) == before, "parse4nth with the flag set must read nothing");
         } else {
-          checkField(con.parse4nthBuffers, n, fallback, got, "parse4nth field");
+          checkField(con.parse4nthLine, n, fallback, got, "parse4nth field");
         }
         break;
       }
       case 2: {
         const int n = pick(fieldNumbers, arg);
         const double fallback = pick(doubleDefaults, arg2);
-        checkField(con.parsefdBuffers, n, fallback, parsefd(con, n, fallback), "parsefd field");
+        checkField(con.parsefdLine, n, fallback, parsefd(con, n, fallback), "parsefd field");
         break;
       }
       case 3: {
         double d = 0, m = 0;
         lies2(con, pick(doubleDefaults, arg), pick(doubleDefaults, arg2), &d, &m);
-        // The minutes carry the sign of the degrees unless these are 0.
-        check(!(d < 0 && m > 0) && !(d > 0 && m < 0), "lies2 sign rule");
+        // The minutes carry the sign of the degrees, a minus on 0 included.
+        check(!(std::signbit(d) && m > 0) && !(d > 0 && m < 0), "lies2 sign rule");
         break;
       }
       case 4: {
@@ -151,10 +152,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         spaces(con);
         break;
       default: {
-        char line[64];
-        const std::size_t room = 1 + arg % 62;
-        const std::size_t got = con.readLine(line, room);
-        check(got <= room && line[got] == '\0', "readLine stays in its buffer");
+        std::string line;
+        if (con.readLine(line)) {
+          check(line.size() <= Console::maxLineKept + 1, "readLine keeps at most its room");
+          check(line.find('\n') == line.size() - 1, "readLine gives one whole line");
+        }
         break;
       }
     }

@@ -130,12 +130,14 @@ inline bool readWholeFile(const char* path, std::string& text) {
 using testing::isWholeRecord;
 using testing::recordRoundTrips;
 
-// Runs the whole dialogue with `input` as the keyboard, its screens discarded.
+// Runs the whole dialogue with `input` as the keyboard; no screen may show a
+// value that is not a number.
 inline void runDialogue(const std::string& input) {
   std::istringstream in(input);
-  DiscardedOutput out;
-  Console con(in, out.stream());
+  std::ostringstream out;
+  Console con(in, out);
   check(runTalvenor(con) == 0, "the run ends with status 0");
+  check(testing::showsNoInfinityOrNan(out.str()), "no screen shows inf or nan");
 }
 
 // The Delta-T file as the program first writes it, from a run of delta0x in
@@ -163,10 +165,8 @@ inline void checkFilesAfterRun(const std::string* before1, const std::string* be
     const std::string* old = before[observation - 1];
     if (old != nullptr && text == *old) continue;
     check(isWholeRecord(text), "a record file is written whole");
-    // A typed number too large for a double is written as "inf", which
-    // cannot read back; every other record reads back as written.
-    if (text.find("inf") == std::string::npos && text.find("nan") == std::string::npos)
-      check(recordRoundTrips(text), "a written record reads back");
+    check(testing::showsNoInfinityOrNan(text), "no record holds inf or nan");
+    check(recordRoundTrips(text), "a written record reads back");
   }
   std::string deltaT;
   if (readWholeFile(deltaTFileName, deltaT)) {

@@ -42,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   holdToLimits(1, r);
   const std::string written = formatRecord(r);
   check(fuzzing::isWholeRecord(written), "a record is written as nine whole lines");
+  check(testing::showsNoInfinityOrNan(written), "a record holds no inf or nan");
   check(fuzzing::recordRoundTrips(written), "a written record reads back");
 
   // The same through the files: read the bytes as record 1, write what was

@@ -7,8 +7,7 @@
 namespace talvenor {
 
 // The body codes: 0 Sun lower limb, 1 Sun upper limb, 2 Moon lower limb,
-// 3 Moon upper limb, 4 Venus, 5 Mars, 6 Jupiter, 7 Saturn, 8 a star. Any
-// larger code is reduced as the Sun's centre.
+// 3 Moon upper limb, 4 Venus, 5 Mars, 6 Jupiter, 7 Saturn, 8 a star.
 enum BodyCode {
   SunLowerRim = 0,
   SunUpperRim = 1,
@@ -41,8 +40,12 @@ struct Body {
   const char* resultTag;   // "<tag>_<number>" after Hc on the result screen; nullptr for none
 };
 
+// True for the codes 0 to 8, the bodies a navigator can choose.
+constexpr bool isBodyCode(int code) { return code >= SunLowerRim && code <= Star; }
+
 // The entry of a body code; every code outside 0 to 8 has the entry of the
-// Sun's centre, which the screens do not name.
+// Sun's centre, which the screens do not name. The dialogues and the record
+// files admit only the codes 0 to 8.
 const Body& bodyOf(int code);
 
 }  // namespace talvenor

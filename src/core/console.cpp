@@ -11,13 +11,11 @@
 #include "angles.h"
 #include "format.h"
 #include "numscan.h"
+#include "valuelimits.h"
 
 namespace talvenor {
 
 namespace {
-
-constexpr std::size_t fieldLineRoom = 61;
-constexpr std::size_t angleLineRoom = 59;
 
 bool isSeparator(char c) { return c == ' ' || c == ',' || c == ';'; }
 
@@ -35,27 +33,36 @@ char* nthField(char* text, int n) {
   }
 }
 
-template <class T, class Convert>
-T readField(Console& con, Console::FieldBuffers& b, int n, T fallback, Convert convert) {
-  if (n <= 1) {
-    const std::size_t got = con.readLine(b.str1, fieldLineRoom);
-    std::memcpy(b.str2, b.str1, sizeof b.str2);
-    if (got == 0) {
-      // End of input: no line, and no fields left for the later calls either.
-      b.str2[0] = '\0';
-      return fallback;
-    }
-    if (std::strlen(b.str1) <= 1) return fallback;
-    n = 1;
-  }
-  b.stringin[0] = ' ';
-  std::memcpy(b.stringin + 1, b.str2, sizeof b.str2);
-  const char* field = nthField(b.stringin, n);
-  std::memcpy(b.str1, b.str2, sizeof b.str1);
-  return field != nullptr ? convert(field) : fallback;
+// A typed field that starts with a number larger than a navigator types.
+bool beyondTypedNumbers(const char* field) {
+  double value = 0;
+  const std::size_t used = scanDouble(std::string_view(field, std::strlen(field)), value);
+  return used != 0 && !(std::fabs(value) <= typedNumberLimit);
 }
 
-std::string_view lineText(const char* line) { return {line, std::strlen(line)}; }
+template <class T, class Convert>
+T readField(Console& con, std::string& line, int n, T fallback, Convert convert) {
+  if (n <= 1) {
+    if (!con.readLine(line)) {
+      // End of input: no line, and no fields left for the later calls either.
+      line.clear();
+      return fallback;
+    }
+    if (line.size() <= 1) return fallback;
+    n = 1;
+  }
+  std::string fields = " " + line;
+  const char* field = nthField(fields.data(), n);
+  if (field == nullptr || beyondTypedNumbers(field)) return fallback;
+  return convert(field);
+}
+
+// The line read by lies2 and lies1, which keep no line between calls.
+std::string readAnswer(Console& con) {
+  std::string line;
+  con.readLine(line);
+  return line;
+}
 
 }  // namespace
 
@@ -114,24 +121,31 @@ void Console::pause() {
   if (c != EOF && c != '\n') skipRestOfLine();
 }
 
-std::size_t Console::readLine(char* buffer, std::size_t room) {
+bool Console::readLine(std::string& line) {
   out_.flush();
-  std::size_t count = 0;
-  while (count < room) {
-    const int c = next();
-    if (c == EOF) break;
-    buffer[count++] = static_cast<char>(c);
+  line.clear();
+  bool cut = false;
+  int c = EOF;
+  while ((c = next()) != EOF) {
+    if (line.size() < maxLineKept) {
+      line += static_cast<char>(c);
+    } else if (c != '\n') {
+      cut = true;
+    }
     if (c == '\n') break;
   }
-  if (count == 0 && sourceEnded_) {
+  if (line.empty() && c == EOF) {
     ended_ = true;
-    buffer[0] = '\0';
-    return 0;
+    return false;
   }
-  if (sourceEnded_ && count < room) buffer[count++] = '\n';
-  buffer[count] = '\0';
-  atLineStart_ = buffer[count - 1] == '\n';
-  return count;
+  if (cut) {
+    // Back to the last separator, so that no number is kept in part.
+    const std::size_t keep = line.find_last_of(" \t,;");
+    line.resize(keep == std::string::npos ? 0 : keep);
+  }
+  if (line.empty() || line.back() != '\n') line += '\n';
+  atLineStart_ = true;
+  return true;
 }
 
 void Console::discardPending() {
@@ -147,36 +161,38 @@ void Console::discardPending() {
 }
 
 int parsenth(Console& con, int n, int fallback) {
-  return readField(con, con.parsenthBuffers, n, fallback, toInt);
+  return readField(con, con.parsenthLine, n, fallback, toInt);
 }
 
 int parse4nth(Console& con, int autoflag, int n, int fallback) {
   if (autoflag == 1) return fallback;
-  return readField(con, con.parse4nthBuffers, n, fallback, toInt);
+  return readField(con, con.parse4nthLine, n, fallback, toInt);
 }
 
 double parsefd(Console& con, int n, double fallback) {
-  // A number beyond the double range is no value: the default stays.
-  const auto convert = [fallback](const char* field) {
-    const double value = toDouble(field);
-    return std::isfinite(value) ? value : fallback;
-  };
-  return readField(con, con.parsefdBuffers, n, fallback, convert);
+  return readField(con, con.parsefdLine, n, fallback, toDouble);
 }
 
 void lies2(Console& con, double degreesDefault, double minutesDefault, double* degrees,
            double* minutes) {
   con.printf("[Default: %.0f %.2f ] ", degreesDefault, minutesDefault);
   con.print("Input: ");
-  con.readLine(con.lies2Line, angleLineRoom);
+  const std::string line = readAnswer(con);
   double d = degreesDefault;
   double m = minutesDefault;
-  FieldScanner(lineText(con.lies2Line)).scanAll(d, m);
-  const double degreeSign = d < 0 ? -1.0 : 1.0;
-  const double minuteSign = m < 0 ? -1.0 : 1.0;
-  const double size = m < 0 ? -m : m;
-  m = degreeSign * size;
-  if (d == 0) m = minuteSign * size;
+  FieldScanner scanner(line, typedNumberLimit);
+  const bool degreesTyped = scanner.scan(d);
+  const bool minutesTyped = degreesTyped && scanner.scan(m);
+  const double wholeDegrees = std::trunc(d);
+  if (degreesTyped && d != wholeDegrees) {
+    // A fraction of a degree is minutes, with any minutes typed after it.
+    m = std::fabs(d - wholeDegrees) * 60 + (minutesTyped ? std::fabs(m) : 0);
+    d = wholeDegrees;  // keeps the sign, -0 included
+  }
+  // The sign of the degrees, a minus on 0 included, is the angle's; 0
+  // degrees without one leave the minutes their own.
+  const double size = std::fabs(m);
+  if (d != 0 || std::signbit(d)) m = std::signbit(d) ? -size : size;
   *degrees = d;
   *minutes = m;
 }
@@ -193,9 +209,9 @@ void lies1(Console& con, int type, double fallback, double* value) {
     con.printf(" [Default: %.3f ] Input: ", fallback);
   else if (type == -2)
     con.print("   Input: ");
-  con.readLine(con.lies1Line, angleLineRoom);
+  const std::string line = readAnswer(con);
   double x = fallback;
-  FieldScanner(lineText(con.lies1Line)).scanAll(x);
+  FieldScanner(line, typedNumberLimit).scanAll(x);
   *value = x;
 }
 

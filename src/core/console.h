@@ -1,17 +1,19 @@
 // The console: the navigator's keyboard and screen, and the readers through
 // which every typed value passes.
 //
-// The readers read whole lines (a line end included, at most 61 characters for
-// the field readers and 59 for lies2 and lies1; the rest of a longer line is
-// what the next read gets) or single characters, offer a default that an empty
-// line keeps, and never fail: text that is not a number reads as 0 or keeps
-// the default. When standard input has ended they return their default and
-// `Console::ended()` turns true, so that the caller can end the run.
+// The readers read whole lines (one line is one answer, however long: the
+// fields beyond those a reader takes are ignored) or single characters, offer
+// a default that an empty line keeps, and never fail: text that is not a
+// number reads as 0 or keeps the default, and a number larger in size than a
+// navigator types (valuelimits.h) keeps the default. When standard input has
+// ended they return their default and `Console::ended()` turns true, so that
+// the caller can end the run.
 #pragma once
 
 #include <cstddef>
 #include <istream>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace talvenor {
@@ -33,11 +35,14 @@ class Console {
   // rest of its line, so that a key typed there is not taken as the start of
   // the next answer.
   void pause();
-  // At most `room` characters, up to and including a line end, into `buffer`
-  // (which must hold room + 1). Returns the count, 0 once the input has ended.
-  // A last line without a line end is completed with one, and a carriage
-  // return before the line end is dropped.
-  std::size_t readLine(char* buffer, std::size_t room);
+  // One whole line, its line end included, into `line`; false once the input
+  // has ended. A last line without a line end is completed with one, and a
+  // carriage return before the line end is dropped. Of a line longer than
+  // `maxLineKept` characters the start is kept, up to the last separator
+  // (blank, tab, comma or semicolon) within it so that no number is cut, and
+  // the rest is read and dropped.
+  bool readLine(std::string& line);
+  static constexpr std::size_t maxLineKept = 4096;
   // Drops pending input before a dialogue: on a terminal everything typed
   // ahead, otherwise the unread rest of the current line.
   void discardPending();
@@ -45,17 +50,11 @@ class Console {
   // is first met, no read waits for input again.
   bool ended() const { return ended_; }
 
-  // Buffers that each reader keeps from one call to the next.
-  struct FieldBuffers {
-    char str1[64];       // the line as read
-    char str2[64];       // the line this reader read last
-    char stringin[123];  // a blank and that line, cut into fields
-  };
-  FieldBuffers parsenthBuffers{};
-  FieldBuffers parse4nthBuffers{};
-  FieldBuffers parsefdBuffers{};
-  char lies2Line[64]{};
-  char lies1Line[64]{};
+  // The line that each field reader read last: its later fields are taken
+  // from it without reading.
+  std::string parsenthLine;
+  std::string parse4nthLine;
+  std::string parsefdLine;
 
  private:
   std::istream& in_;
@@ -72,14 +71,18 @@ class Console {
 // Field n (counted from 1) of a line of numbers separated by blanks, commas or
 // semicolons; n <= 1 reads a new line, a larger n takes the line read last.
 // An empty line, or a line with fewer than n fields, gives the default; a
-// field that is not a number gives 0, and one beyond the double range the
-// default.
+// field that is not a number gives 0, and a number larger in size than a
+// navigator types (1e7, 1e999) the default, in the integer readers too.
 int parsenth(Console& con, int n, int fallback);
 int parse4nth(Console& con, int autoflag, int n, int fallback);  // autoflag 1: no reading
 double parsefd(Console& con, int n, double fallback);
 
-// An angle typed as degrees and minutes: the degrees carry the sign, the
-// minutes only when the degrees are 0. Prints its own prompt.
+// An angle typed as degrees and minutes, handed back as whole degrees and
+// decimal minutes: the degrees carry the sign, also a minus on 0 degrees
+// (-0 30 is 0 deg 30' south or west); without one, 0 degrees leave the sign
+// to the minutes (0 -30). A fraction of a degree goes into the minutes,
+// which are then 0 unless typed too (27.5 is 27 deg 30', 27.5 2 is 27 deg
+// 32'). Numbers not typed keep their defaults. Prints its own prompt.
 void lies2(Console& con, double degreesDefault, double minutesDefault, double* degrees,
            double* minutes);
 // One number under a prompt chosen by `type` (0, 1, 2, 3+ show the default
@@ -88,6 +91,8 @@ void lies1(Console& con, int type, double fallback, double* value);
 
 int skip(Console& con, int n);  // the screen separator and n blank lines
 void spaces(Console& con);
+// Two blank lines, "press ENTER to continue..." and a wait for ENTER: the
+// pause of every message that has no prompt of its own.
 void pausx(Console& con);
 
 }  // namespace talvenor

@@ -169,7 +169,7 @@ std::optional<double> deltaTFromFile(Console& con, int year) {
   for (int k = 1; k <= n - 1; ++k) {
     if (years[k] < previous) {
       con.printf("??? %s:\n? wrong sequence:%d\n", deltaTFileName, previous);
-      con.pause();
+      pausx(con);
       return std::nullopt;
     }
     previous = years[k];

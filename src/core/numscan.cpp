@@ -79,18 +79,37 @@ double toDouble(const char* field) {
   return value;
 }
 
+bool FieldScanner::stop() {
+  stopped_ = true;
+  return false;
+}
+
+bool FieldScanner::acceptable(std::size_t* used, double* number) {
+  *number = 0;
+  *used = scanDouble(text_.substr(pos_), *number);
+  if (*used == 0 || (std::isfinite(*number) && std::fabs(*number) <= limit_)) return true;
+  pos_ += *used;
+  return false;
+}
+
 bool FieldScanner::scan(int& value) {
+  if (stopped_) return false;
   skipSpace();
-  std::size_t used = scanInt(text_.substr(pos_), value);
+  std::size_t asNumber;
+  double number;
+  if (!acceptable(&asNumber, &number)) return stop();
+  const std::size_t used = scanInt(text_.substr(pos_), value);
+  if (used == 0) return stop();
   pos_ += used;
-  return used != 0;
+  return true;
 }
 
 bool FieldScanner::scan(double& value) {
+  if (stopped_) return false;
   skipSpace();
-  double number = 0;
-  const std::size_t used = scanDouble(text_.substr(pos_), number);
-  if (used == 0 || !std::isfinite(number)) return false;
+  std::size_t used;
+  double number;
+  if (!acceptable(&used, &number) || used == 0) return stop();
   value = number;
   pos_ += used;
   return true;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string_view>
 
 namespace talvenor {
@@ -28,12 +29,16 @@ double toDouble(const char* field);
 
 // Reads numbers one field after another the way the "%d %lf" scan formats do:
 // white space before a field is skipped, and a field that does not convert
-// stops the scan there, so that every later scan of the same text fails at
-// that spot as well and its variables keep their values. A number beyond the
-// double range does not convert: no value that is not finite comes out.
+// stops the scan there, so that every later scan of the same text fails as
+// well and its variables keep their values. A number beyond the double range,
+// or larger in size than the scanner's limit, does not convert either: it is
+// passed over whole and stops the scan too, so that no later field reads its
+// digits (an integer field does not take the 1 of 1e999).
 class FieldScanner {
  public:
-  explicit FieldScanner(std::string_view text) : text_(text) {}
+  explicit FieldScanner(std::string_view text,
+                        double limit = std::numeric_limits<double>::max())
+      : text_(text), limit_(limit) {}
 
   bool scan(int& value);
   bool scan(double& value);
@@ -51,8 +56,15 @@ class FieldScanner {
   }
 
  private:
+  bool stop();
+  // False, having passed over it, when the number at the current place is
+  // one that is refused: not finite, or beyond the limit.
+  bool acceptable(std::size_t* used, double* number);
+
   std::string_view text_;
   std::size_t pos_ = 0;
+  double limit_;
+  bool stopped_ = false;
 };
 
 }  // namespace talvenor

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cmath>
+
 #include "console.h"
 #include "deltat.h"
 #include "format.h"
@@ -68,14 +71,19 @@ constexpr Line recordLines[] = {
       hundredths([](ObservationRecord& r) { return &r.line9Second; })}},
 };
 
+// What is typed and read stays within sizes whose arithmetic is finite; a
+// value that still is not would write a field that no later run could read,
+// and every field after it would be lost: it is written as 0.
+double finiteOrZero(double x) { return std::isfinite(x) ? x : 0.0; }
+
 std::string formatField(const Field& field, ObservationRecord& r) {
   switch (field.format) {
     case Format::integer:
       return formatText("%d", *field.integer(r));
     case Format::sixDecimals:
-      return formatText("%f", *field.real(r));
+      return formatText("%f", finiteOrZero(*field.real(r)));
     case Format::twoDecimals:
-      return formatText("%.2f", *field.real(r));
+      return formatText("%.2f", finiteOrZero(*field.real(r)));
     case Format::none:
     case Format::reservedInteger:
       break;
@@ -118,10 +126,18 @@ void scanRecord(std::string_view text, ObservationRecord& r) {
 
 void holdToLimits(int observation, ObservationRecord& r) {
   r.time.year = limitYear(r.time.year);
+  r.body = limitBodyCode(r.body);
   r.heightOfEye = limitHeightOfEye(r.heightOfEye);
+  // The values a navigator types as decimals, to the size a prompt takes.
+  for (double* typed : {&r.latitude.minutes, &r.longitude.minutes, &r.sextant.minutes,
+                        &r.indexCorrection})
+    *typed = limitTypedNumber(*typed);
   if (observation == 1) {
     r.line9First = limitTemperature(r.line9First);
     r.line9Second = limitPressure(r.line9Second);
+  } else {
+    r.line9First = limitTypedNumber(r.line9First);  // course and speed
+    r.line9Second = limitTypedNumber(r.line9Second);
   }
 }
 
@@ -145,23 +161,39 @@ void reportUnwritable(Console& con, int observation) {
   con.printf("??? file %s could not be written\n", recordFileName(observation));
 }
 
+namespace {
+
+// An answer of the reset dialogue: its whole line, without the white space
+// around it.
+std::string answerLine(Console& con) {
+  std::string line;
+  con.readLine(line);
+  const std::size_t first = line.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return "";
+  const std::size_t last = line.find_last_not_of(" \t\r\n");
+  return line.substr(first, last - first + 1);
+}
+
+// False only when the file exists and could not be removed.
+bool removeFile(const char* name) { return ::unlink(name) == 0 || errno == ENOENT; }
+
+}  // namespace
+
 void resetDialog(Console& con) {
   con.print("  To RESET files 0x1,0x2 enter:'R' or '1' ==>");
-  const int answer = con.readChar();
-  if (answer == 'R' || answer == 'r' || answer == '1') {
+  const std::string answer = answerLine(con);
+  if (answer == "R" || answer == "r" || answer == "1") {
     con.line(" OK, + RESETTiNG files 0x1 and 0x2.txt");
-    if (::unlink(recordFileName(1)) != 0) con.line(" ??? file talvenor0x1.txt possibly PROTECTED");
-    if (::unlink(recordFileName(2)) != 0) con.line(" ??? file talvenor0x2.txt possibly PROTECTED");
-    con.pause();
+    if (!removeFile(recordFileName(1))) con.line(" ??? file talvenor0x1.txt possibly PROTECTED");
+    if (!removeFile(recordFileName(2))) con.line(" ??? file talvenor0x2.txt possibly PROTECTED");
     con.print("  To RESET file 0x0 enter:'X' or '2' ==>");
-    const int second = con.readChar();
-    if (second == 'X' || second == 'x' || second == '2') {
+    const std::string second = answerLine(con);
+    if (second == "X" || second == "x" || second == "2") {
       con.line(" OK, + RESETTiNG file 0x0.txt");
-      if (::unlink(deltaTFileName) != 0) con.line(" ??? file talvenor0x0.txt is WRITE PROTECTED");
+      if (!removeFile(deltaTFileName)) con.line(" ??? file talvenor0x0.txt is WRITE PROTECTED");
     } else {
       con.line(" OK, - No RESET of file 0x0.txt");
     }
-    con.pause();
   } else {
     con.line(" OK, - No RESET of files 0x0,0x1,0x2.txt");
   }

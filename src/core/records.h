@@ -31,14 +31,19 @@ struct ObservationRecord {
 
 const char* recordFileName(int observation);
 
+// The nine lines; a value that is not finite is written as 0, so that every
+// record reads back whole.
 std::string formatRecord(const ObservationRecord& record);
 
-// Reads the fields in order into `record`. A field that does not convert stops
-// the reading there: it and every later field keep the values they had.
+// Reads the fields in order into `record`. A field that does not convert (no
+// number, or one beyond the double range) stops the reading there: it and
+// every later field keep the values they had.
 void scanRecord(std::string_view text, ObservationRecord& record);
 
-// Holds the values that the dialogues limit (year, height of eye, and the
-// temperature and pressure of record 1) to the same limits.
+// Holds the values that the dialogues limit (year, body code, height of eye,
+// and the temperature and pressure of record 1) to the same limits, and the
+// decimals a navigator types (the minutes of the angles, the index
+// correction, course and speed) to the size a prompt takes.
 void holdToLimits(int observation, ObservationRecord& record);
 
 // False when the file cannot be read (also when it is no regular file); the

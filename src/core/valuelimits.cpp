@@ -1,5 +1,7 @@
 #include "valuelimits.h"
 
+#include "bodies.h"
+
 namespace talvenor {
 
 namespace {
@@ -14,11 +16,17 @@ double held(double value, double low, double lowTo, double high, double highTo) 
 
 }  // namespace
 
+double limitTypedNumber(double x) {
+  return held(x, -typedNumberLimit, -typedNumberLimit, typedNumberLimit, typedNumberLimit);
+}
+
 int limitYear(int year) {
   if (year < -1999) return -1999;
   if (year > 5999) return 5999;
   return year;
 }
+
+int limitBodyCode(int code) { return isBodyCode(code) ? code : SunLowerRim; }
 
 double limitHeightOfEye(double metres) { return held(metres, 0, 0, 40, 40); }
 

@@ -5,7 +5,15 @@
 
 namespace talvenor {
 
+// The largest size of a number typed at a prompt. A larger one (1e7, 1e308,
+// or 1e999 beyond the range of the arithmetic) is no number: the prompt keeps
+// its default. No quantity a navigator types comes near it, and every
+// computation stays finite with what lies within it.
+inline constexpr double typedNumberLimit = 1e6;
+
+double limitTypedNumber(double x);               // -1e6 ... 1e6, for a value read from a file
 int limitYear(int year);                         // -1999 ... 5999
+int limitBodyCode(int code);                     // 0 ... 8; any other: 0, the Sun's lower limb
 double limitHeightOfEye(double metres);          // 0 ... 40
 double limitDeltaT(double seconds);              // above 6000: 5999, below -1000: -999
 double limitTemperature(double degreesCelsius);  // above 2000: 1999, below -100: -99

@@ -1,6 +1,5 @@
 #include "dialogues.h"
 
-#include <climits>
 #include <cmath>
 
 #include "core/angles.h"
@@ -66,7 +65,7 @@ void dateInput(Console& con, RunState& run) {
   if (t.year <= 1499 || t.year > 2500) con.line(" Year outside the range of high precision!");
   if (t.year <= 1582) {
     con.line("\n Dates before 1582-OCT-5 are JULIAN calender");
-    con.pause();
+    pausx(con);
   }
 }
 
@@ -110,7 +109,7 @@ bool positionInput(Console& con, RunState& run) {
   }
   if (std::fabs(run.lat1) > 90) {
     con.printf("\n??? ERROR, Latitude=%f\n", run.lat1);
-    con.pause();
+    pausx(con);
     return false;
   }
   observationBanner(con, run);
@@ -153,7 +152,7 @@ bool deadReckoningInput(Console& con, RunState& run) {
     if (con.ended()) return true;
     if (run.speed < 0) {
       con.printf(" Dist between Pos1 and Pos2= %6.2f[nm]\n", -run.speed);
-      con.pause();
+      pausx(con);
     }
   }
   // A course within a degree of north means no run. A run dropped for its
@@ -199,9 +198,19 @@ void bodyInput(Console& con, RunState& run) {
   con.line(" 2=MOON lower rim,   3=UPPER rim of MOON");
   con.line(" 4=VENUS, 5=MARS 6=JUPITER 7=SATURN 8=*STAR*");
   con.line("");
-  con.printf("###>  [Default: %d  ]   Input: ", run.body);
-  const int typed = parse4nth(con, run.autoflag, 1, run.body);
-  run.body = typed >= 0 ? typed : (typed == INT_MIN ? INT_MAX : -typed);
+  // A code outside 0 to 8 names no body: it is refused and asked again. The
+  // default always names one, so the re-run and the end of input never
+  // come back here.
+  const int offered = limitBodyCode(run.body);
+  for (;;) {
+    con.printf("###>  [Default: %d  ]   Input: ", offered);
+    const int typed = parse4nth(con, run.autoflag, 1, offered);
+    if (isBodyCode(typed)) {
+      run.body = typed;
+      break;
+    }
+    con.line(" ??? No such body: type a number from 0 to 8");
+  }
   bodyEcho(con, run, false);
   if (bodyOf(run.body).ephemeris == Ephemeris::star) {
     run.star = starlist(con, run.autoflag, run.star);

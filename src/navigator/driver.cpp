@@ -247,7 +247,7 @@ State runningFix(Console& con, RunState& run) {
     con.line("");
     con.printf("??? Error %d, bad intersection of position lines!\n", fix.intersectionCase);
     ++run.intersectionErrorCount;
-    con.pause();
+    pausx(con);
   }
   run.fixLatitude = toDegMin(fix.fixLat);
   run.fixLongitude = toDegMin(fix.fixLon);
@@ -385,7 +385,7 @@ int runTalvenor(Console& con) {
     if (con.ended()) state = State::EndScreen;
   }
   creditsScreen(con);
-  con.pause();
+  pausx(con);
   return 0;
 }
 

@@ -29,7 +29,7 @@ void editConditions(Console& con, EarthconMemory& memory, double* temp0, double*
   *press0 = limitPressure(value);
   if (con.ended()) return;
   con.printf(">> press %.1f\n", *press0);
-  con.pause();
+  pausx(con);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ int starlist(Console& con, int autoflag, int fallback) {
       offered = dummyStar;
     }
     con.printf(" - Star selected: %s\n", starmenunames[choice]);
-    if (reading) con.pause();
+    if (reading) pausx(con);
     if (choice != dummyStar) return choice;
     if (con.ended()) return heldToStars(fallback);
   }
@@ -71,7 +71,7 @@ int starlistx(Console& con, int autoflag, int fallback) {
     if (reading) choice = parsenth(con, 1, choice);
     if (choice < 0 || choice >= starTableSize) choice = dummyStar;
     con.printf(" - Star selected= %s\n", starnames[choice]);
-    if (reading) con.pause();
+    if (reading) pausx(con);
     if (choice != dummyStar) return choice;
     if (con.ended()) return heldToStars(fallback);
   }

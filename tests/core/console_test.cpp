@@ -85,13 +85,52 @@ TEST(Parsefd, DoubleFields) {
   EXPECT_EQ(parsefd(s.con, 1, 2.0), 2.0);
 }
 
-TEST(Readers, LongLinesAreReadInParts) {
-  // 61 characters fit one read; the rest is the next line.
-  const std::string longLine = "1" + std::string(59, ' ') + "2" + "77\n";
-  ScriptedConsole s(longLine);
-  EXPECT_EQ(parsenth(s.con, 1, 0), 1);
-  EXPECT_EQ(parsenth(s.con, 2, 0), 2);
-  EXPECT_EQ(parsenth(s.con, 1, 0), 77);
+TEST(Readers, OneLineIsOneAnswer) {
+  // However long the line, a reader takes it whole: fields beyond those it
+  // reads are ignored, and the next reader reads the next line.
+  const std::string blanks(60, ' ');
+  ScriptedConsole s("2.0" + blanks + "7\n20\n" + "2024" + blanks + "3 21" + blanks + "99\n5\n" +
+                    "-49" + std::string(5000, ' ') + "17\n12\n" + "27 2" + blanks + "x\n3\n");
+  EXPECT_EQ(parsefd(s.con, 1, 0.0), 2.0);
+  EXPECT_EQ(parsefd(s.con, 1, 0.0), 20.0);
+  EXPECT_EQ(parse4nth(s.con, 0, 1, 0), 2024);
+  EXPECT_EQ(parse4nth(s.con, 0, 2, 0), 3);
+  EXPECT_EQ(parse4nth(s.con, 0, 3, 0), 21);
+  EXPECT_EQ(parsenth(s.con, 1, 0), 5);
+  // Beyond the part of a line that is kept (some thousands of characters)
+  // a field is ignored whole, never cut.
+  double d = 0, m = 0;
+  lies2(s.con, 0, 9, &d, &m);
+  EXPECT_EQ(d, -49);
+  EXPECT_EQ(m, -9);
+  EXPECT_EQ(parsenth(s.con, 1, 0), 12);
+  lies2(s.con, 0, 9, &d, &m);
+  EXPECT_EQ(d, 27);
+  EXPECT_EQ(m, 2);
+  lies1(s.con, 1, 0, &d);
+  EXPECT_EQ(d, 3);
+  EXPECT_FALSE(s.con.ended());
+}
+
+TEST(Readers, AKeptLineEndsAtASeparator) {
+  const std::size_t kept = Console::maxLineKept;
+  const struct {
+    std::string line;
+    std::string expected;
+  } cases[] = {
+      {std::string(kept - 3, ' ') + "123456\n", std::string(kept - 4, ' ') + "\n"},
+      {"1," + std::string(kept, '9') + "\n", "1\n"},
+      {std::string(kept + 10, '9') + "\n", "\n"},
+      {std::string(kept - 1, 'a') + "\n", std::string(kept - 1, 'a') + "\n"},
+  };
+  for (const auto& c : cases) {
+    ScriptedConsole s(c.line + "next\n");
+    std::string line;
+    ASSERT_TRUE(s.con.readLine(line));
+    EXPECT_EQ(line, c.expected);
+    ASSERT_TRUE(s.con.readLine(line));
+    EXPECT_EQ(line, "next\n");
+  }
 }
 
 TEST(Readers, HostileLinesAreHarmless) {
@@ -121,8 +160,8 @@ TEST(Readers, HostileLinesAreHarmless) {
   ScriptedConsole crlf("42\r\n");
   EXPECT_EQ(parsenth(crlf.con, 1, 0), 42);
   ScriptedConsole huge("99999999999999999999999 -99999999999999999999999\n");
-  EXPECT_EQ(parsenth(huge.con, 1, 0), INT_MAX);
-  EXPECT_EQ(parsenth(huge.con, 2, 0), INT_MIN);
+  EXPECT_EQ(parsenth(huge.con, 1, 3), 3);
+  EXPECT_EQ(parsenth(huge.con, 2, 4), 4);
   ScriptedConsole nul(std::string("12\0 34\n", 7));
   EXPECT_EQ(parsenth(nul.con, 1, 0), 12);
   EXPECT_EQ(parsenth(nul.con, 2, 0), 0);
@@ -156,15 +195,24 @@ TEST(Lies2, SignRule) {
     const char* line;
     double d, m;
   } cases[] = {
-      {"\n", -49, -17},   {"27\n", 27, 17},   {"-49 17\n", -49, -17}, {"0 -30\n", 0, -30},
-      {"-0 30\n", 0, 30}, {"27,5\n", 27, 17}, {"  27   5 \n", 27, 5}, {"12.5 -3\n", 12.5, 3},
+      {"\n", -49, -17},      {"27\n", 27, 17},         {"-49 17\n", -49, -17},
+      {"0 -30\n", 0, -30},    {"0 30\n", 0, 30},        {"27,5\n", 27, 17},
+      {"  27   5 \n", 27, 5},  {"-49 -17\n", -49, -17},
+      // A minus on 0 degrees is the angle's.
+      {"-0 30\n", -0.0, -30}, {"-0 -30\n", -0.0, -30}, {"-0\n", -0.0, -17},
+      // A fraction of a degree goes into the minutes, 0 unless typed after it.
+      {"27.5\n", 27, 30},     {"45.5 10\n", 45, 40},    {"-0.5\n", -0.0, -30},
+      {"12.5 -3\n", 12, 33},  {"-45.25 -1\n", -45, -16}, {"0.5 -10\n", 0, 40},
+      // No number, or one larger than a navigator types, keeps the default.
+      {"x 5\n", -49, -17},    {"1e7 5\n", -49, -17},    {"27 2e6\n", 27, 17},
   };
   for (const auto& c : cases) {
     ScriptedConsole s(c.line);
     double d = 0, m = 0;
     lies2(s.con, -49, -17, &d, &m);
     EXPECT_EQ(d, c.d) << c.line;
-    EXPECT_EQ(m, c.m) << c.line;
+    EXPECT_EQ(std::signbit(d), std::signbit(c.d)) << c.line;
+    EXPECT_DOUBLE_EQ(m, c.m) << c.line;
   }
   ScriptedConsole s("\n");
   double d, m;

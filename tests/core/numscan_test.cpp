@@ -47,6 +47,47 @@ TEST(FieldScanner, StopsAtTheFirstFieldThatDoesNotConvert) {
   EXPECT_EQ(d, -1);
 }
 
+TEST(FieldScanner, ARefusedNumberLendsNoDigitsToTheNextField) {
+  // 1e999 is beyond the double range: an integer field does not take its 1,
+  // and no field after it converts.
+  for (const char* text : {"-49 1e999\n1 38\n", "-49 -1e400 7\n1 38\n", "-49 .5e999\n1 2\n"}) {
+    FieldScanner scanner(text);
+    int degrees = 0, next = -1;
+    double minutes = 0, nextMinutes = -1;
+    EXPECT_EQ(scanner.scanAll(degrees, minutes), 1) << text;
+    EXPECT_EQ(degrees, -49);
+    EXPECT_EQ(minutes, 0);
+    EXPECT_EQ(scanner.scanAll(next, nextMinutes), 0) << text;
+    EXPECT_EQ(next, -1);
+    EXPECT_EQ(nextMinutes, -1);
+  }
+  FieldScanner intField("1e999 5\n");
+  int a = -1, b = -1;
+  EXPECT_EQ(intField.scanAll(a, b), 0);
+  EXPECT_EQ(a, -1);
+  EXPECT_EQ(b, -1);
+  // Within the double range a number is taken, however large.
+  FieldScanner large("1e300 2\n");
+  double x = 0;
+  int y = 0;
+  EXPECT_EQ(large.scanAll(x, y), 2);
+  EXPECT_EQ(x, 1e300);
+}
+
+TEST(FieldScanner, ALimitRefusesLargerNumbersWhole) {
+  FieldScanner scanner("1000000 -1000000 1000000.5 3\n", 1e6);
+  double a = 0, b = 0, c = -1, d = -1;
+  EXPECT_EQ(scanner.scanAll(a, b, c, d), 2);
+  EXPECT_EQ(a, 1e6);
+  EXPECT_EQ(b, -1e6);
+  EXPECT_EQ(c, -1);
+  EXPECT_EQ(d, -1);
+  FieldScanner ints("2147483647 4\n", 1e6);
+  int i = -1, j = -1;
+  EXPECT_EQ(ints.scanAll(i, j), 0);
+  EXPECT_EQ(i, -1);
+}
+
 TEST(FieldScanner, SkipsAnyWhiteSpaceBetweenFields) {
   FieldScanner scanner("  2020 \t 69.4 \n\n   2025   68.7 \n");
   int year = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "recordcheck.h"
@@ -38,6 +40,63 @@ TEST(Records, ALetterStopsTheReadingThere) {
   EXPECT_EQ(r.longitude.degrees, 90);
   EXPECT_EQ(r.body, 0);
   EXPECT_EQ(r.star, 43);
+}
+
+TEST(Records, ANumberBeyondTheRangeStopsTheReadingThere) {
+  // The minutes of the latitude, or of the longitude, read 1e999: the
+  // reading stops there, and no later field takes the 1 of it.
+  const std::string head = "2001 2 3 \n4 5 6 \n";
+  ObservationRecord r = defaultRecord1();
+  r.body = Star;
+  scanRecord(head + "-49 1e999 \n1 38.0 \n8 12 \n", r);
+  EXPECT_EQ(r.latitude.degrees, -49);
+  EXPECT_EQ(r.latitude.minutes, -17);
+  EXPECT_EQ(r.longitude.degrees, 90);
+  EXPECT_EQ(r.longitude.minutes, 38);
+  r = defaultRecord1();
+  r.body = Star;
+  scanRecord(head + "-49 -17.0 \n90 1e999 \n1 12 \n", r);
+  EXPECT_EQ(r.longitude.degrees, 90);
+  EXPECT_EQ(r.body, Star);
+  EXPECT_EQ(r.star, 43);
+  EXPECT_EQ(r.line9First, 15);
+}
+
+TEST(Records, ValuesReadAreHeldToWhatTheDialoguesTake) {
+  TempWorkDir dir;
+  writeFile("talvenor0x2.txt",
+            "1989 10 19 \n5 0 50 \n-49 -2e6 \n90 3e300 \n9 49 \n49 1e7 0 \n-5e9 20.00 \n"
+            "-6.19 180.00 3.14 \n-1e300 1e300 \n");
+  ObservationRecord r = defaultRecord1();
+  ASSERT_TRUE(readRecord(2, r));
+  EXPECT_EQ(r.body, SunLowerRim);  // 9 names no body: the default body
+  EXPECT_EQ(r.latitude.minutes, -1e6);
+  EXPECT_EQ(r.longitude.minutes, 1e6);
+  EXPECT_EQ(r.sextant.minutes, 1e6);
+  EXPECT_EQ(r.indexCorrection, -1e6);
+  EXPECT_EQ(r.line9First, -1e6);  // course and speed
+  EXPECT_EQ(r.line9Second, 1e6);
+  for (int code = -1; code <= 9; ++code) {
+    writeFile("talvenor0x1.txt", "1989 10 19 \n1 45 11 \n0 0 \n0 0 \n" + std::to_string(code) +
+                                     " 43 \n");
+    ASSERT_TRUE(readRecord(1, r));
+    EXPECT_EQ(r.body, code >= 0 && code <= 8 ? code : 0) << code;
+  }
+}
+
+TEST(Records, NoValueThatIsNotFiniteIsWritten) {
+  ObservationRecord r = defaultRecord1();
+  r.intercept = std::numeric_limits<double>::infinity();
+  r.azimuth = std::nan("");
+  r.sextant.minutes = -std::numeric_limits<double>::infinity();
+  const std::string text = formatRecord(r);
+  EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+  EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+  ObservationRecord back = defaultRecord1();
+  back.line9First = -1;
+  scanRecord(text, back);
+  EXPECT_EQ(back.intercept, 0);
+  EXPECT_EQ(back.line9First, 15);  // read to the end
 }
 
 TEST(Records, AShortFileLeavesTheRestUnchanged) {
@@ -89,17 +148,62 @@ TEST(ResetDialog, EnterAloneResetsNothing) {
 }
 
 TEST(ResetDialog, ResetRecordsWhenNoneExist) {
+  // Files that are not there are not protected: nothing is said of them.
   TempWorkDir dir;
   writeFile("talvenor0x0.txt", "keep");
   ScriptedConsole s("r\n\n\n");
   resetDialog(s.con);
   EXPECT_EQ(s.printed(),
             "  To RESET files 0x1,0x2 enter:'R' or '1' ==> OK, + RESETTiNG files 0x1 and 0x2.txt\n"
-            " ??? file talvenor0x1.txt possibly PROTECTED\n"
-            " ??? file talvenor0x2.txt possibly PROTECTED\n"
             "  To RESET file 0x0 enter:'X' or '2' ==> OK, - No RESET of file 0x0.txt\n"
             "         ... press ENTER to continue: \n");
   EXPECT_TRUE(std::filesystem::exists("talvenor0x0.txt"));
+}
+
+TEST(ResetDialog, AFileThatExistsButCannotBeRemovedIsReported) {
+  // A directory under a file's name cannot be unlinked, even by root.
+  TempWorkDir dir;
+  for (const char* name : {"talvenor0x2.txt", "talvenor0x0.txt"}) {
+    std::filesystem::create_directory(name);
+    writeFile(std::filesystem::path(name) / "inside", "x");
+  }
+  writeFile("talvenor0x1.txt", "x");
+  ScriptedConsole s("R\nX\n\n");
+  resetDialog(s.con);
+  EXPECT_EQ(s.printed(),
+            "  To RESET files 0x1,0x2 enter:'R' or '1' ==> OK, + RESETTiNG files 0x1 and 0x2.txt\n"
+            " ??? file talvenor0x2.txt possibly PROTECTED\n"
+            "  To RESET file 0x0 enter:'X' or '2' ==> OK, + RESETTiNG file 0x0.txt\n"
+            " ??? file talvenor0x0.txt is WRITE PROTECTED\n"
+            "         ... press ENTER to continue: \n");
+  EXPECT_FALSE(std::filesystem::exists("talvenor0x1.txt"));
+}
+
+TEST(ResetDialog, EachAnswerIsAWholeLine) {
+  // Only R, r or 1 alone resets the records (blanks around it allowed), and
+  // only X, x or 2 alone the Delta-T file. A date typed at the question is
+  // no answer, and nothing of its line reaches the next question.
+  const struct {
+    const char* lines;
+    bool records, deltaT;
+  } cases[] = {
+      {"1989 10 19\n\n", false, false}, {"10\n\n", false, false},  {"Rx\n\n", false, false},
+      {" R \n2\n\n", true, true},       {"1\n2024\n\n", true, false}, {"r\r\nx\r\n\n", true, true},
+      {"1\n22\n\n", true, false},
+  };
+  for (const auto& c : cases) {
+    TempWorkDir dir;
+    for (const char* name : {"talvenor0x0.txt", "talvenor0x1.txt", "talvenor0x2.txt"})
+      writeFile(name, "x");
+    ScriptedConsole s(std::string(c.lines) + "next\n");
+    resetDialog(s.con);
+    EXPECT_EQ(!std::filesystem::exists("talvenor0x1.txt"), c.records) << c.lines;
+    EXPECT_EQ(!std::filesystem::exists("talvenor0x2.txt"), c.records) << c.lines;
+    EXPECT_EQ(!std::filesystem::exists("talvenor0x0.txt"), c.deltaT) << c.lines;
+    std::string rest;
+    s.con.readLine(rest);
+    EXPECT_EQ(rest, "next\n") << c.lines;
+  }
 }
 
 TEST(ResetDialog, ResetEverything) {

@@ -108,9 +108,9 @@ TEST(DeadReckoningInput, ACourseWithinADegreeOfNorthMeansNoRun) {
                          " ??? Course 0 means no run: for due north type 360\n \n \n"
                          "                 press ENTER to continue...\n"))
         << lines;
-    char rest[16];
-    s.con.readLine(rest, 15);
-    EXPECT_STREQ(rest, "next\n") << lines;
+    std::string rest;
+    s.con.readLine(rest);
+    EXPECT_EQ(rest, "next\n") << lines;
   }
   // Nothing typed, nothing said.
   RunState run;
@@ -169,26 +169,34 @@ TEST(DeadReckoningInput, FailuresRestart) {
       contains(north.printed(), " ??? ERROR- Latitude > 89 deg\n press ENTER to restart!\n"));
 }
 
-TEST(BodyInput, CodesTakenAsTheirAbsoluteValue) {
+TEST(BodyInput, CodesOutsideZeroToEightAreAskedAgain) {
+  const char* const refused = " ??? No such body: type a number from 0 to 8\n";
   const struct {
-    const char* line;
+    const char* lines;
     int body;
+    int refusals;
     const char* echo;
   } cases[] = {
-      {"-4", 4, " => Planet Venus\n"},
-      {"9", 9, nullptr},
-      {"-2147483648", INT_MAX, nullptr},
-      {"3", 3, " => Moon upper rim\n"},
+      {"3\n", 3, 0, " => Moon upper rim\n"},
+      {"\n", 0, 0, " => Sun lower rim\n"},  // the default
+      {"-4\n5\n", 5, 1, " => Planet Mars\n"},
+      {"9\n12\n-1\n999999\n7\n", 7, 4, " => Planet Saturn\n"},
+      // No number, or one larger than a navigator types: the default.
+      {"1e999\n", 0, 0, " => Sun lower rim\n"},
+      {"2147483647\n", 0, 0, " => Sun lower rim\n"},
+      {"9\n", 0, 1, " => Sun lower rim\n"},      // then the input ends: the default
   };
   for (const auto& c : cases) {
     RunState run;
-    ScriptedConsole s(std::string(c.line) + "\n");
+    ScriptedConsole s(c.lines);
     bodyInput(s.con, run);
-    EXPECT_EQ(run.body, c.body) << c.line;
-    if (c.echo != nullptr)
-      EXPECT_TRUE(contains(s.printed(), c.echo)) << c.line;
-    else
-      EXPECT_FALSE(contains(s.printed(), " => ")) << c.line;
+    EXPECT_EQ(run.body, c.body) << c.lines;
+    EXPECT_EQ(testing::count(s.printed(), refused), static_cast<std::size_t>(c.refusals))
+        << c.lines;
+    EXPECT_EQ(testing::count(s.printed(), "###>  [Default: 0  ]   Input: "),
+              static_cast<std::size_t>(c.refusals + 1))
+        << c.lines;
+    EXPECT_TRUE(contains(s.printed(), c.echo)) << c.lines;
   }
 }
 
@@ -226,8 +234,12 @@ TEST(SextantInput, DecimalAltitude) {
   } cases[] = {
       {"-3 30", -3.5},
       {"0 -30", -0.5},
+      {"-0 20", -20.0 / 60},
       {"27 2", 27 + 2.0 / 60},
-      {"27.5 3", 27 + 3.0 / 60},
+      {"27.5", 27.5},
+      {"27.5 3", 27.5 + 3.0 / 60},
+      {"-0.5", -0.5},
+      {"-12.25 3", -(12.25 + 3.0 / 60)},
   };
   for (const auto& c : cases) {
     RunState run;

@@ -286,7 +286,6 @@ TEST(Session, EveryBodyReduces) {
       {"3", "", " => Moon upper rim"}, {"4", "", " => Planet Venus"},
       {"5", "", " => Planet Mars"},    {"6", "", " => Planet Jupiter"},
       {"7", "", " => Planet Saturn"},  {"8", "21", " - Star selected: 21=Capella"},
-      {"-4", "", " => Planet Venus"},  {"9", "", " SEXTANT-Data:\n\n###> Index correction"},
   };
   for (const auto& c : cases) {
     TempWorkDir dir;
@@ -298,6 +297,19 @@ TEST(Session, EveryBodyReduces) {
     EXPECT_TRUE(contains(s.output, " EPHEMERIDES of celestial object\n")) << c.body;
     EXPECT_FALSE(contains(s.output, "nan")) << c.body;
   }
+}
+
+TEST(Session, BodyCodesOutsideZeroToEightAreAskedAgain) {
+  // 9, 12 and -4 name no body: each is refused and the prompt asks again,
+  // until 0 gives the README's first sight of the Sun's lower limb.
+  TempWorkDir dir;
+  SightLines first;
+  first.body = "9\n12\n-4\n0";
+  const Session s = runProgram(startLines() + observation1(first));
+  EXPECT_EQ(testing::count(s.output, " ??? No such body: type a number from 0 to 8\n"), 3u);
+  EXPECT_TRUE(contains(s.output, " => Sun lower rim\n"));
+  EXPECT_TRUE(contains(s.output, " ==> Position =  -6.19 miles, away from star\n"));
+  EXPECT_FALSE(contains(s.output, " => Planet Venus"));
 }
 
 // The number printed after `label` in the output.

@@ -181,7 +181,7 @@ TEST(InputSession, FifosInPlaceOfTheFilesDoNotHoldTheProgramUp) {
 }
 
 TEST(InputSession, KeyTypedAtThePauseAfterTheStarMenuTakesItsLine) {
-  // The navigator types 0 at the silent pause after the star menu, then
+  // The navigator types 0 at the pause after the star menu, then
   // answers the index correction with 1.5: every later answer stays in step.
   TempWorkDir dir;
   const std::string in = startLines() + "\n\n\n\n\n\n8\n53\n0\n1.5\n10\n20 0\n\n9\n";

@@ -41,7 +41,13 @@ std::string menu(int offered) {
          std::to_string(offered) + " \n ==>  enter Number of Star:";
 }
 
-std::string echo(const char* entry) { return std::string(" - Star selected: ") + entry + "\n"; }
+// The echo of the star selected, and the pause after it with its prompt
+// when the menu reads.
+const std::string waits = " \n \n                 press ENTER to continue...\n";
+std::string echoUnread(const char* entry) {
+  return std::string(" - Star selected: ") + entry + "\n";
+}
+std::string echo(const char* entry) { return echoUnread(entry) + waits; }
 
 TEST(Starlist, EmptyLineTakesTheDefault) {
   ScriptedConsole s("\n\n");
@@ -69,14 +75,14 @@ TEST(Starlist, AcceptedAnswers) {
 }
 
 TEST(Starlist, PauseTakesAKeyWithTheRestOfItsLine) {
-  // A key typed at the silent pause is not left for the next prompt.
+  // A key typed at the pause is not left for the next prompt.
   ScriptedConsole s("5\nxy\n12\n");
   EXPECT_EQ(starlist(s.con, 0, 20), 5);
   EXPECT_EQ(s.in.tellg(), 5);  // "5\n" and "xy\n"
 }
 
 TEST(Starlist, RejectedAnswerShowsTheMenuAgainWithDefault58) {
-  for (const char* answer : {"-1", "58", "59", "100", "99999999999"}) {
+  for (const char* answer : {"-1", "58", "59", "100", "999999"}) {
     ScriptedConsole s(std::string(answer) + "\n\n5\n\n");
     EXPECT_EQ(starlist(s.con, 0, 20), 5) << answer;
     EXPECT_EQ(s.printed(), menu(20) + echo("58=DUMMY") + menu(58) + echo("5=Alioth")) << answer;
@@ -101,7 +107,7 @@ TEST(Starlist, InvalidDefaultIsRejectedOnAnEmptyLine) {
 TEST(Starlist, AutoflagTakesTheDefaultWithoutReading) {
   ScriptedConsole s("5\n\n");
   EXPECT_EQ(starlist(s.con, 1, 49), 49);
-  EXPECT_EQ(s.printed(), menu(49) + echo("49=Rigil Kent."));
+  EXPECT_EQ(s.printed(), menu(49) + echoUnread("49=Rigil Kent."));
   EXPECT_EQ(s.in.tellg(), 0);
   EXPECT_FALSE(s.con.ended());
 }
@@ -145,7 +151,10 @@ std::string listx(int offered) {
   return text + "\n - Default-Star: " + std::to_string(offered) + " \n ==>  enter Number of Star:";
 }
 
-std::string echox(const char* entry) { return std::string(" - Star selected= ") + entry + "\n"; }
+std::string echoxUnread(const char* entry) {
+  return std::string(" - Star selected= ") + entry + "\n";
+}
+std::string echox(const char* entry) { return echoxUnread(entry) + waits; }
 
 TEST(Starlistx, ListPagesAndAnswer) {
   ScriptedConsole s("\nabc\n\n7\n\n");
@@ -171,7 +180,7 @@ TEST(Starlistx, AcceptsTheBlankEntryAndRejectsTheRestKeepingTheDefault) {
 TEST(Starlistx, AutoflagReadsNothing) {
   ScriptedConsole s("1\n");
   EXPECT_EQ(starlistx(s.con, 1, 59), 59);
-  EXPECT_EQ(s.printed(), listx(59) + echox(" "));
+  EXPECT_EQ(s.printed(), listx(59) + echoxUnread(" "));
   EXPECT_EQ(s.in.tellg(), 0);
 }
 

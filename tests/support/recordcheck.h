@@ -1,5 +1,6 @@
-// Checks of record files shared by the tests and the fuzz targets: the record
-// the program starts from, and what makes a record file whole.
+// Checks shared by the tests and the fuzz targets: the record the program
+// starts from, what makes a record file whole, and that a text shows no value
+// that is not a number.
 #pragma once
 
 #include <string>
@@ -28,8 +29,7 @@ inline ObservationRecord defaultRecord1() {
 
 // True when `text` has the shape the program writes a record in: nine lines,
 // each ending in " \n", with 3, 3, 2, 2, 2, 3, 2, 3, 2 fields separated by
-// single blanks. A field is any text without blanks (an infinite value that
-// was typed prints as "inf").
+// single blanks. A field is any text without blanks.
 inline bool isWholeRecord(std::string_view text) {
   constexpr int fields[9] = {3, 3, 2, 2, 2, 3, 2, 3, 2};
   std::size_t at = 0;
@@ -71,6 +71,21 @@ inline bool recordRoundTrips(const std::string& text) {
                       -7.25};
   scanRecord(text, r);
   return formatRecord(r) == text;
+}
+
+// True when neither "inf" nor "nan" stands in `text` as a word of its own, as
+// printf writes an infinite value or one that is not a number.
+inline bool showsNoInfinityOrNan(std::string_view text) {
+  const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  for (std::string_view word : {"inf", "nan", "INF", "NAN"}) {
+    for (std::size_t at = text.find(word); at != std::string_view::npos;
+         at = text.find(word, at + 1)) {
+      const bool letterBefore = at > 0 && isLetter(text[at - 1]);
+      const bool letterAfter = at + word.size() < text.size() && isLetter(text[at + word.size()]);
+      if (!letterBefore && !letterAfter) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace talvenor::testing

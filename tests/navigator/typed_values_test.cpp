@@ -1,0 +1,221 @@
+// Typed and stored values through the real program: each lands where it was
+// meant, or is refused where the navigator sees it, and no file is spoiled
+// for the next run.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "recordcheck.h"
+#include "session.h"
+
+namespace talvenor {
+namespace {
+
+using testing::contains;
+using testing::count;
+using testing::observation1;
+using testing::observation2;
+using testing::readFile;
+using testing::runProgram;
+using testing::Session;
+using testing::showsNoInfinityOrNan;
+using testing::SightLines;
+using testing::startLines;
+using testing::TempWorkDir;
+using testing::writeFile;
+
+// What follows a message that waits for ENTER.
+const std::string waits = " \n \n                 press ENTER to continue...\n";
+
+TEST(TypedValues, NumbersLargerThanANavigatorTypesKeepTheDefault) {
+  // Temperature 25 C and pressure 1020 hPa typed in the editor; a sextant
+  // altitude far beyond any angle is no number, and its part keeps the
+  // default of 27 deg 2'. The record keeps everything whole, and the next
+  // run offers the air typed before.
+  const struct {
+    const char* sextant;
+    const char* shown;
+    const char* recorded;
+  } cases[] = {
+      {"1e308 0", "Hs= 27 deg 2.00'", "\n27 2.000000 0 \n"},
+      {"-1e308 0", "Hs= 27 deg 2.00'", "\n27 2.000000 0 \n"},
+      {"0 -1e308", "Hs= 0 deg 2.00'", "\n0 2.000000 0 \n"},  // the degrees typed
+      {"1e7 0", "Hs= 27 deg 2.00'", "\n27 2.000000 0 \n"},
+      {"27 2e6", "Hs= 27 deg 2.00'", "\n27 2.000000 0 \n"},
+  };
+  for (const auto& c : cases) {
+    TempWorkDir dir;
+    SightLines first;
+    first.earth = "1\n\n25\n1020\n";  // the editor: Delta-T kept, 25 C, 1020 hPa, ENTER
+    first.sextant = c.sextant;
+    const Session s = runProgram(startLines() + observation1(first) + "9\n\n");
+    ASSERT_EQ(s.status, 0);
+    EXPECT_TRUE(contains(s.output, std::string(" Sextant viewed: ") + c.shown + "\n")) << c.sextant;
+    EXPECT_FALSE(contains(s.output, "Error in the measured values")) << c.sextant;
+    const std::string record = readFile("talvenor0x1.txt");
+    EXPECT_TRUE(contains(record, c.recorded)) << record;
+    EXPECT_TRUE(contains(record, "\n25.00 1020.00 \n")) << record;
+    EXPECT_TRUE(showsNoInfinityOrNan(s.output + record)) << c.sextant;
+
+    const Session next = runProgram(startLines() + observation1({}) + "9\n\n");
+    EXPECT_TRUE(contains(next.output, "    Temperature = 25.0 deg Celsius \n")) << c.sextant;
+    EXPECT_TRUE(contains(next.output, "    Pressure    = 1020.0 hPa. \n")) << c.sextant;
+  }
+}
+
+TEST(TypedValues, AHugeCourseOrSpeedKeepsItsDefault) {
+  TempWorkDir dir;
+  SightLines second;
+  second.course = "1e300";
+  second.speed = "-1e7";
+  const Session s =
+      runProgram(startLines() + observation1({}) + "\n" + observation2(second) + "\n9\n\n");
+  ASSERT_EQ(s.status, 0);
+  EXPECT_TRUE(contains(s.output, " Course: 128.00  Velocity: 15.00\n"));
+  EXPECT_FALSE(contains(s.output, "Dist between Pos1 and Pos2"));
+  EXPECT_TRUE(showsNoInfinityOrNan(s.output));
+}
+
+TEST(TypedValues, ARefusedNumberLendsNoDigitsToTheNextField) {
+  // The minute typed as 1e999 keeps its default (45); the second is the 30
+  // typed after it. An integer prompt keeps its default for 1e999 and
+  // -1e400, as a decimal prompt does.
+  TempWorkDir dir;
+  SightLines first;
+  first.time = "3 1e999 30";
+  first.body = "1e999";
+  const Session s = runProgram(startLines() + observation1(first) + "-1e400\n\n");
+  EXPECT_TRUE(contains(s.output, " Time-UTC: 3 hour 45 min 30 sec\n"));
+  EXPECT_TRUE(contains(s.output, " => Sun lower rim\n"));
+  // The observation menu kept its default for -1e400: observation 2 follows.
+  EXPECT_TRUE(contains(s.output, "~~~~~~~~~~~ [2.] Observation"));
+}
+
+TEST(TypedValues, ARecordFieldBeyondTheRangeEndsTheReadingThere) {
+  // Record 1 of a sight of Sirius whose longitude minutes read 1e999: the
+  // latitude before them is read, nothing after them. The body stays the
+  // built-in Sun's lower limb; no 1 is taken from 1e999 as the upper limb.
+  TempWorkDir dir;
+  writeFile("talvenor0x1.txt",
+            "1989 10 19 \n1 45 11 \n-40 -10.000000 \n90 1e999 \n8 53 \n27 2.000000 0 \n"
+            "2.00 20.00 \n0.00 180.00 3.14 \n25.00 1020.00 \n");
+  const Session s = runProgram(startLines() + "\n\n\n\n\n\n");
+  EXPECT_TRUE(contains(s.output, "###> Latitude:  -40 deg -10.00' \n"));
+  EXPECT_TRUE(contains(s.output, "###>  Longitude: 90 deg 38.00' \n"));
+  EXPECT_TRUE(contains(s.output, "###>  [Default: 0  ]   Input: "));
+  EXPECT_TRUE(contains(s.output, "    Temperature = 15.0 deg Celsius \n"));  // not read
+}
+
+TEST(TypedValues, ADeltaTValueBeyondTheRangeNeitherWarnsNorShiftsTheAnswers) {
+  // The 2200 value of the Delta-T file reads 1e999: no false "wrong
+  // sequence" and no pause, so every answer of the README's session lands
+  // where it belongs, to its fix.
+  TempWorkDir dir;
+  writeFile("talvenor0x0.txt",
+            "    2020   69.4 \n    2100   80.0 \n    2150   120.0 \n    2200   1e999 \n"
+            "    2300   330.0 \n");
+  const Session s = runProgram(startLines() + observation1({}) + "\n" + observation2({}) +
+                               "\n4\n\n4\n\n9\n\n");
+  ASSERT_EQ(s.status, 0);
+  EXPECT_FALSE(contains(s.output, "wrong sequence"));
+  EXPECT_TRUE(contains(s.output, " ==> Position =  -6.19 miles, away from star\n"));
+  EXPECT_TRUE(contains(s.output, " ==> FINAL POSITION Fixed:\n"));
+}
+
+TEST(TypedValues, OneLineIsOneAnswer) {
+  // The index correction followed by 60 blanks and a 7: the 7 is no height
+  // of eye, which is read from its own line. A date line with a time 65
+  // blanks after it: the time is read from its own line too.
+  TempWorkDir dir;
+  SightLines first;
+  first.date = "1989 10 19" + std::string(65, ' ') + "3 3 3";
+  first.indexCorrection = "2.0" + std::string(60, ' ') + "7";
+  first.heightOfEye = "20";
+  const Session s = runProgram(startLines() + observation1(first) + "9\n\n");
+  EXPECT_TRUE(contains(s.output, " Time-UTC: 1 hour 45 min 11 sec\n"));
+  EXPECT_TRUE(contains(s.output, " Indx corr. Ic: 2.0' Height of eye: 20.0m \n"));
+  EXPECT_TRUE(contains(s.output, " ==> Position =  -6.19 miles, away from star\n"));
+}
+
+TEST(TypedValues, AnglesAsTyped) {
+  const struct {
+    const char* latitude;
+    const char* sextant;
+    const char* latitudeShown;
+    const char* sextantShown;
+  } cases[] = {
+      // A minus on 0 degrees makes the angle negative.
+      {"-0 30", "-0 20", " Latitude:  0 deg -30.00' \n", " Sextant viewed: Hs= 0 deg -20.00'\n"},
+      {"0 -30", "0 -20", " Latitude:  0 deg -30.00' \n", " Sextant viewed: Hs= 0 deg -20.00'\n"},
+      // A fraction of a degree is kept.
+      {"45.5", "27.5", " Latitude:  45 deg 30.00' \n", " Sextant viewed: Hs= 27 deg 30.00'\n"},
+      {"-45.5 10", "-0.5", " Latitude:  -45 deg -40.00' \n",
+       " Sextant viewed: Hs= 0 deg -30.00'\n"},
+      {"-49 17", "27.5 2", " Latitude:  -49 deg -17.00' \n", " Sextant viewed: Hs= 27 deg 32.00'\n"},
+  };
+  for (const auto& c : cases) {
+    TempWorkDir dir;
+    SightLines first;
+    first.latitude = c.latitude;
+    first.sextant = c.sextant;
+    const Session s = runProgram(startLines() + observation1(first) + "9\n\n");
+    EXPECT_TRUE(contains(s.output, c.latitudeShown)) << c.latitude;
+    EXPECT_TRUE(contains(s.output, c.sextantShown)) << c.sextant;
+  }
+}
+
+TEST(TypedValues, TheResetQuestionTakesAWholeLine) {
+  // A date typed at the title's question resets nothing, and nothing of its
+  // line reaches the next question or prompt.
+  TempWorkDir dir;
+  const Session first = runProgram(startLines() + observation1({}) + "9\n\n");
+  const std::string record = readFile("talvenor0x1.txt");
+  ASSERT_FALSE(record.empty());
+  const Session s = runProgram("1989 10 19\n\n" + observation1({}) + "9\n\n");
+  EXPECT_TRUE(contains(s.output, " OK, - No RESET of files 0x0,0x1,0x2.txt\n"));
+  EXPECT_FALSE(contains(s.output, "RESETTiNG"));
+  EXPECT_TRUE(contains(s.output, " ==> Position =  -6.19 miles, away from star\n"));
+  EXPECT_EQ(readFile("talvenor0x1.txt"), record);
+  // R alone resets; the missing second record is not called protected.
+  std::filesystem::remove("talvenor0x2.txt");
+  const Session reset = runProgram("R\n\n\n" + observation1({}) + "9\n\n");
+  EXPECT_TRUE(contains(reset.output, " OK, + RESETTiNG files 0x1 and 0x2.txt\n"));
+  EXPECT_FALSE(contains(reset.output, "PROTECTED"));
+}
+
+TEST(TypedValues, EveryPauseSaysThatItWaits) {
+  const struct {
+    const char* name;
+    std::string files;  // a Delta-T file to start from, or none
+    std::string input;
+    const char* message;  // the text before the prompt
+  } cases[] = {
+      {"the earth-conditions editor", "",
+       startLines() + observation1({.earth = "1\n\n25\n1020\n"}) + "9\n\n", ">> press 1020.0\n"},
+      {"the Julian calendar", "", startLines() + observation1({.date = "1500 10 19\n"}) + "9\n\n",
+       "\n Dates before 1582-OCT-5 are JULIAN calender\n"},
+      {"the Delta-T file out of order", "    2020   69.4 \n    2010   66.0 \n    2040   70.0 \n",
+       "\n" + startLines() + observation1({.date = "2030 10 19", .time = "1 45 11\n"}) + "9\n\n",
+       "? wrong sequence:2020\n"},
+      {"a latitude beyond 90", "", startLines() + observation1({.latitude = "95 0"}),
+       "\n??? ERROR, Latitude=95.000000\n"},
+      {"the star selected", "", startLines() + observation1({.body = "8", .star = "53"}) + "9\n\n",
+       " - Star selected: 53=Sirius\n"},
+      {"a distance", "",
+       startLines() + observation1({}) + "\n" + observation2({.speed = "-12"}) + "9\n\n",
+       " Dist between Pos1 and Pos2=  12.00[nm]\n"},
+      {"the credits", "", startLines() + observation1({}) + "9\n\n", "           --- END ---\n"},
+  };
+  for (const auto& c : cases) {
+    TempWorkDir dir;
+    if (!c.files.empty()) writeFile("talvenor0x0.txt", c.files);
+    const Session s = runProgram(c.input);
+    ASSERT_EQ(s.status, 0) << c.name;
+    EXPECT_TRUE(contains(s.output, c.message + waits)) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace talvenor
