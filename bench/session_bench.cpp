@@ -19,11 +19,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One line of typed answers per prompt, in the order the program asks.
+// One line of typed answers per prompt, in the order the program asks, and
+// the record files the run starts from, if any.
 struct Script {
   const char* name;
   const char* input;
   const char* finalLine;  // what the output must hold at the end of the run
+  const char* record1 = nullptr;
+  const char* record2 = nullptr;
 };
 
 constexpr const char* stopped = ">> fixed: write talvenor0x2.txt";
@@ -34,9 +37,11 @@ constexpr const char* stopped = ">> fixed: write talvenor0x2.txt";
 // report's pause), "2" for observation 2 (date, [pause], time, course,
 // speed, body, sextant, the report's pause), "3" for the running fix, "9" to
 // stop and the credits' pause. The sextant altitudes are close to the
-// computed ones, so that the fix is found; at the most negative instant a
-// date can give (month, day and time all INT_MIN) the places are meaningless,
-// and the run is there for its time alone.
+// computed ones, so that the fix is found. The most negative instant a date
+// can give (month, day and time all INT_MIN) cannot be typed, since a prompt
+// takes no number beyond a million in size: it comes from the record files,
+// edited by hand, and every prompt is answered with ENTER. Its places are
+// meaningless, and the run is there for its time alone.
 const Script scripts[] = {
     // Start-up and shut-down alone: the title screen, the end of input, the
     // credits.
@@ -55,11 +60,14 @@ const Script scripts[] = {
      stopped},
     {"Mars and Saturn sights, -1999-INT_MIN",
      "\n\n"
-     "\n-1999 -2147483648 -2147483648\n\n-2147483648 -2147483648 -2147483648\n\n40 0\n-20 0\n5\n0\n"
-     "10\n26 10\n\n"
-     "2\n-1999 -2147483648 -2147483648\n\n-2147483648 -2147483648 -2147483648\n90\n10\n7\n31 0\n\n"
+     "\n\n\n\n\n\n\n\n\n\n\n\n"
+     "2\n\n\n\n\n\n\n\n\n"
      "3\n9\n\n",
-     stopped},
+     stopped,
+     "-1999 -2147483648 -2147483648 \n-2147483648 -2147483648 -2147483648 \n40 0.000000 \n"
+     "-20 0.000000 \n5 43 \n26 10.000000 0 \n0.00 10.00 \n0.00 180.00 3.14 \n15.00 1013.25 \n",
+     "-1999 -2147483648 -2147483648 \n-2147483648 -2147483648 -2147483648 \n40 0.000000 \n"
+     "-20 0.000000 \n7 43 \n31 0.000000 0 \n0.00 10.00 \n0.00 180.00 3.14 \n90.00 10.00 \n"},
 };
 
 // Runs the program once with standard input from `inputFile` and standard
@@ -111,6 +119,8 @@ void sessionBench(benchmark::State& state, Script script) {
   for (auto _ : state) {
     state.PauseTiming();
     removeEverythingIn(work);
+    if (script.record1 != nullptr) std::ofstream("talvenor0x1.txt") << script.record1;
+    if (script.record2 != nullptr) std::ofstream("talvenor0x2.txt") << script.record2;
     state.ResumeTiming();
     ok = runProgram(inputFile, outputFile, cpuSeconds) && ok;
   }
