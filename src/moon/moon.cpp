@@ -28,7 +28,6 @@ void mooneph(Console& con, double DeltaT, int year, int month, int day, int hour
   skip(con, 25);
   const double JDE = jd + DeltaT / 86400;
   const double T = julianCenturies(JDE);
-  const double gmst = green0mean(jd);
 
   double deltaPsi = 0, deltaEps = 0, eps0 = 0, eps = 0;
   Nutation(T, &deltaPsi, &deltaEps, &eps0, &eps);
@@ -43,7 +42,7 @@ void mooneph(Console& con, double DeltaT, int year, int month, int day, int hour
       std::atan2(sind(lambda) * cosd(eps) - tand(beta) * sind(eps), cosd(lambda)) * radToDeg);
   const double delta =
       std::asin(sind(beta) * cosd(eps) + cosd(beta) * sind(eps) * sind(lambda)) * radToDeg;
-  const double apparentSidereal = norm360(gmst + deltaPsi * cosd(eps));
+  const double apparentSidereal = apparentSiderealTime(jd, deltaPsi, eps);
   const double hourAngle = norm360(apparentSidereal - alpha);
   const double parallax = moonparallax(dist);
   const double semiDiameter = moonsemidiameter(dist);

@@ -94,8 +94,7 @@ PlanetPlace planetplace(int body, double DeltaT, int year, int month, int day, i
   double kappa, perihelion, ecc;
   Aberration(T, &kappa, &perihelion, &ecc);
 
-  const double gmst = green0mean(jdUT);
-  const double gast = norm360(gmst + deltaPsi * cosd(eps));
+  const double gast = apparentSiderealTime(jdUT, deltaPsi, eps);
 
   // A body code without a planet keeps this: the sidereal time of the
   // instant and a place at right ascension 0, declination 0, no parallax.

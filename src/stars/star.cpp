@@ -76,8 +76,7 @@ int starseph(int star, double DeltaT, int year, int month, int day, int hour, in
   double kappa, perihelion, ecc;
   Aberration(T, &kappa, &perihelion, &ecc);
 
-  const double gmst = green0mean(jd);
-  const double siderealTime = norm360(gmst + deltaPsi * cosd(eps));
+  const double siderealTime = apparentSiderealTime(jd, deltaPsi, eps);
 
   // The Sun's geometric longitude in FK5, without nutation and aberration.
   const double sun = norm360(Learth(t) + 180.0 - fk5);

@@ -85,6 +85,10 @@ void Nutation(double T, double* delta_psi, double* delta_eps, double* eps0, doub
   *eps = e0 + deps;
 }
 
+double apparentSiderealTime(double jdUT, double deltaPsi, double eps) {
+  return norm360(green0mean(jdUT) + deltaPsi * cosd(eps));
+}
+
 void Aberration(double T, double* kappa, double* perihelion, double* ecc) {
   const double T2 = T * T;
   *kappa = 0.0056932;

@@ -1,6 +1,7 @@
-// The IAU 1980 nutation with the mean and true obliquity of the ecliptic, and
-// the constants of annual aberration. T is in Julian centuries from J2000.0;
-// every angle is in degrees.
+// The IAU 1980 nutation with the mean and true obliquity of the ecliptic, the
+// apparent sidereal time that follows from it, and the constants of annual
+// aberration. T is in Julian centuries from J2000.0; every angle is in
+// degrees.
 #pragma once
 
 namespace talvenor {
@@ -17,6 +18,19 @@ namespace talvenor {
 // thousandths of an arc second near J2000.0; its periodic terms serve, with
 // slowly growing errors, over the millennia the program accepts.
 void Nutation(double T, double* delta_psi, double* delta_eps, double* eps0, double* eps);
+
+// Greenwich apparent sidereal time, degrees in [0, 360).
+//
+// jdUT is the Julian Day of the instant in UT1; deltaPsi, the nutation in
+// longitude, and eps, the true obliquity, are in degrees, as Nutation gives
+// them for the same instant in TT. The result is the mean sidereal time of
+// green0mean (core/angles.h) plus the equation of the equinoxes
+// deltaPsi cos eps, the IAU 1980 era definition as J. Meeus gives it
+// (Astronomical Algorithms, 2nd ed. 1998, ch. 12). It leaves out the
+// complementary terms in the Moon's node adopted in 1994 (below 0.0002 s of
+// time), and otherwise holds as far as the mean sidereal time and the
+// nutation do.
+double apparentSiderealTime(double jdUT, double deltaPsi, double eps);
 
 // Constant of annual aberration, longitude of the Earth's perihelion (not
 // reduced) and eccentricity of the Earth's orbit.

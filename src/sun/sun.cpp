@@ -23,9 +23,7 @@ void suneph(double DeltaT, int year, int month, int day, int hour, int minute, i
   double dpsi = 0, deps = 0, eps0 = 0, eps = 0;
   Nutation(T, &dpsi, &deps, &eps0, &eps);
 
-  // Sidereal time from UT; the apparent one adds the equation of the equinoxes.
-  const double gmst = green0mean(jdUT);
-  const double GAST = norm360(dpsi * cosd(eps) + gmst);
+  const double GAST = apparentSiderealTime(jdUT, dpsi, eps);
 
   // Geocentric longitude and latitude of the Sun, with the FK5 correction.
   const double L = Learth(t);

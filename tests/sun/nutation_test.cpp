@@ -140,6 +140,34 @@ TEST(Nutation, NanGivesNan) {
   EXPECT_TRUE(std::isnan(eps));
 }
 
+// J. Meeus, Astronomical Algorithms, 2nd ed. 1998, examples 12.a and 22.a:
+// 1987 April 10, 0h UT, mean sidereal time 13h10m46.3668s; with the nutation
+// in longitude -3.788" and the true obliquity 23 26' 36.850" the equation of
+// the equinoxes is -0.2317 s and the apparent sidereal time 13h10m46.1351s.
+TEST(ApparentSiderealTime, MeeusExample) {
+  const double deltaPsi = -3.788 / 3600;
+  const double eps = 23 + 26 / 60.0 + 36.850 / 3600;
+  const double gast = apparentSiderealTime(2446895.5, deltaPsi, eps);
+  const double want = (13 + 10 / 60.0 + 46.1351 / 3600) * 15;
+  EXPECT_NEAR(gast, want, 0.00005 / 240);  // half a unit of the book's 0.0001 s
+}
+
+TEST(ApparentSiderealTime, NoNutationLeavesTheMeanSiderealTime) {
+  // 1987 April 10, 0h UT, 13h10m46.3668s (Meeus, example 12.a).
+  const double want = (13 + 10 / 60.0 + 46.3668 / 3600) * 15;
+  EXPECT_NEAR(apparentSiderealTime(2446895.5, 0.0, 23.44), want, 0.00005 / 240);
+}
+
+TEST(ApparentSiderealTime, StaysInsideOneTurn) {
+  // 2000 January 1, 17h17m17.7s UT: the mean sidereal time is 0.0015 degree
+  // (0.36 s of time) past 0h, less than the equation of the equinoxes of that
+  // day (-0.85 s), so the apparent time falls just below 24h.
+  const double jd = 2451545.0 + 0.2203436;
+  const double gast = apparentSiderealTime(jd, -13.92 / 3600, 23.4377);
+  EXPECT_GE(gast, 359.99);
+  EXPECT_LT(gast, 360);
+}
+
 TEST(Aberration, Constants) {
   double kappa = 0, perihelion = 0, ecc = 0;
   Aberration(0.0, &kappa, &perihelion, &ecc);
