@@ -1,11 +1,12 @@
 // Constants that several parts of the program share: the epoch J2000.0, the
-// Julian century and millennium, pi and the factors between degrees and
-// radians.
+// Julian century and millennium, pi, the factors between degrees, arc seconds
+// and radians, and the obliquity of the ecliptic at J2000.0.
 //
 // Every result is defined to the last bit, and the formulas behind them were
-// written with pi and its factors rounded in more than one way. Each rounding
-// that a result depends on is named here once, with the reason it stays;
-// replacing one by another changes results in their last bits.
+// written with pi, its factors and some constants rounded in more than one
+// way. Each rounding that a result depends on is named here once, with the
+// reason it stays; replacing one by another changes results in their last
+// bits.
 #pragma once
 
 namespace talvenor {
@@ -25,6 +26,18 @@ inline constexpr double pi = 3.141592653589793;
 inline constexpr double radiansPerDegree = pi / 180;
 inline constexpr double degreesPerRadian = 180 / pi;  // 57.29577951308232
 
+// Arc seconds to radians, in two ways. As one factor, pi / 648000 (the same
+// double as radiansPerDegree / 3600): the lunar series scales its amplitudes
+// and turns its sums with it.
+inline constexpr double radiansPerArcsecond = pi / 648000;
+// In two steps, the degree factor first and then the division by 3600: the
+// precession of the stars and the planets' FK5 correction were written so.
+// x * (pi / 648000) rounds once and x * (pi / 180) / 3600 twice; the two
+// differ in the last bit for about a quarter of all x.
+constexpr double arcsecondsToRadiansViaDegrees(double arcsec) {
+  return arcsec * radiansPerDegree / 3600;
+}
+
 // pi to 13 decimals, as the sunrise routine, the rhumb-line shift and the
 // lunar series' way back to degrees were written.
 inline constexpr double pi13 = 3.1415926535898;
@@ -43,5 +56,17 @@ inline constexpr double degreesPerRadianOfTand = 57.29577951308238;
 // The degree factor, 11 units of the last place above pi/180, with which the
 // direction between two positions turns its arc tangent into degrees.
 inline constexpr double radiansPerDegreeOfDirection = 0.017453292519943334;
+
+// 12 / pi to 5 decimals, hours per radian, with which the sunrise routine
+// (sun/suntime.cpp) turns the Sun's right ascension into hours.
+inline constexpr double hoursPerRadianOfSunrise = 3.81972;
+
+// The mean obliquity of the ecliptic at J2000.0, 84381.448" (the constant
+// term of the polynomial in sun/nutation.cpp), in degrees to 9 decimals: a
+// star's mean place of J2000.0 goes to the ecliptic with it.
+inline constexpr double obliquityJ2000 = 23.439291111;
+// The same to 8 decimals, as the sunrise routine (sun/suntime.cpp) writes the
+// constant term of its obliquity.
+inline constexpr double obliquityJ2000OfSunrise = 23.43929111;
 
 }  // namespace talvenor

@@ -13,8 +13,6 @@ namespace talvenor {
 
 namespace {
 
-constexpr double degToRad = pi / 180;        // degrees to radians
-constexpr double arcsecToRad = pi / 648000;  // arc seconds to radians
 constexpr double twoPi = pi + pi;
 constexpr double piBack = pi13;  // the way back to degrees
 
@@ -80,14 +78,14 @@ LeaTerm parseTerm(const char* slot) {
   for (int n = 0; n < 5; ++n) {
     double sum = m[0] * leaarg15[0][n];
     for (int k = 1; k < argumentRows; ++k) sum = sum + m[k] * leaarg15[k][n];
-    term.a[n] = sum * (n == 0 ? degToRad : arcsecToRad);
+    term.a[n] = sum * (n == 0 ? radiansPerDegree : radiansPerArcsecond);
   }
   term.amp[0] = A0;
   term.amp[1] = A1;
   term.amp[2] = A2;
-  term.phase[0] = phi0 * degToRad;
-  term.phase[1] = phi1 * degToRad;
-  term.phase[2] = phi2 * degToRad;
+  term.phase[0] = phi0 * radiansPerDegree;
+  term.phase[1] = phi1 * radiansPerDegree;
+  term.phase[2] = phi2 * radiansPerDegree;
   return term;
 }
 
@@ -164,8 +162,8 @@ void LEA406(Console& con, double JDE, double* lon, double* lat, double* dist) {
   terms += blockV.size;
   const double U = sumBlock<false>(terms, blockU.size, 0.0, T, t);
 
-  *lon = norm360(180 * dmodx(V * arcsecToRad, twoPi) / piBack);
-  *lat = 180 * dmodx(U * arcsecToRad, twoPi) / piBack;
+  *lon = norm360(180 * dmodx(V * radiansPerArcsecond, twoPi) / piBack);
+  *lat = 180 * dmodx(U * radiansPerArcsecond, twoPi) / piBack;
   *dist = R;
 }
 

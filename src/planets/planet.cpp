@@ -141,8 +141,8 @@ PlanetPlace planetplace(int body, double DeltaT, int year, int month, int day, i
   const double lambda1 = lambda - 1.397 * radiansPerDegree * T - 0.00031 * radiansPerDegree * T2;
   dLambda = -0.09033 + 0.03916 * (std::cos(lambda1) + std::sin(lambda1)) * std::tan(beta);
   dBeta = 0.03916 * (std::cos(lambda1) - std::sin(lambda1));
-  lambda = lambda + dLambda * radiansPerDegree / 3600;
-  beta = beta + dBeta * radiansPerDegree / 3600;
+  lambda = lambda + arcsecondsToRadiansViaDegrees(dLambda);
+  beta = beta + arcsecondsToRadiansViaDegrees(dBeta);
 
   // Nutation in longitude.
   lambda = lambda + deltaPsi * radiansPerDegree;

@@ -15,11 +15,6 @@ namespace {
 constexpr double rad = radiansPerDegree;
 constexpr double deg = degreesPerRadian;
 
-double arcsecToRad(double arcsec) { return arcsec * rad / 3600.0; }
-
-// Obliquity of the ecliptic at J2000.0, degrees.
-constexpr double eps2000 = 23.439291111;
-
 // The FK5 correction of the Sun's longitude, degrees.
 constexpr double fk5 = 0.09033 / 3600.0;
 
@@ -50,9 +45,9 @@ void properMotion(const StarEntry& e, double T, double* alpha, double* delta) {
 void precession(double T, double* lambda, double* beta) {
   const double T2 = T * T;
   const double T3 = T2 * T;
-  const double eta = arcsecToRad(47.0029 * T - 0.03302 * T2 + 0.000060 * T3);
+  const double eta = arcsecondsToRadiansViaDegrees(47.0029 * T - 0.03302 * T2 + 0.000060 * T3);
   const double Pi = (174.876384 - (869.8089 * T - 0.03536 * T2) / 3600.0) * rad;
-  const double p = arcsecToRad(5029.0966 * T + 1.11113 * T2 - 0.000006 * T3);
+  const double p = arcsecondsToRadiansViaDegrees(5029.0966 * T + 1.11113 * T2 - 0.000006 * T3);
   const double l = *lambda;
   const double b = *beta;
   const double Y = std::cos(eta) * std::cos(b) * std::sin(Pi - l) - std::sin(eta) * std::sin(b);
@@ -90,10 +85,10 @@ int starseph(int star, double DeltaT, int year, int month, int day, int hour, in
   properMotion(entry, T, &alpha1, &delta1);
 
   // Ecliptic coordinates of J2000.0, radians.
-  double lambda =
-      std::atan2(sind(alpha1) * cosd(eps2000) + tand(delta1) * sind(eps2000), cosd(alpha1));
-  double beta =
-      std::asin(sind(delta1) * cosd(eps2000) - cosd(delta1) * sind(eps2000) * sind(alpha1));
+  double lambda = std::atan2(
+      sind(alpha1) * cosd(obliquityJ2000) + tand(delta1) * sind(obliquityJ2000), cosd(alpha1));
+  double beta = std::asin(sind(delta1) * cosd(obliquityJ2000) -
+                          cosd(delta1) * sind(obliquityJ2000) * sind(alpha1));
 
   precession(T, &lambda, &beta);
 
