@@ -107,7 +107,7 @@ PlanetPlace planetplace(int body, double DeltaT, int year, int month, int day, i
   earth.l = Learth(t);
   earth.b = Bearth(t);
   earth.r = Rearth(t);
-  const double sunLongitude = norm360(earth.l + 180 - 0.000025);
+  const double sunLongitude = norm360(earth.l + 180 - fk5SunLongitudeShiftOfPlanets);
 
   // First pass: the geometric distance gives the light time.
   Vector v = geocentric(heliocentric(theory, t), earth);
@@ -138,9 +138,10 @@ PlanetPlace planetplace(int body, double DeltaT, int year, int month, int day, i
   beta = beta + dBeta;
 
   // Correction to the FK5 system (arc seconds).
-  const double lambda1 = lambda - 1.397 * radiansPerDegree * T - 0.00031 * radiansPerDegree * T2;
-  dLambda = -0.09033 + 0.03916 * (std::cos(lambda1) + std::sin(lambda1)) * std::tan(beta);
-  dBeta = 0.03916 * (std::cos(lambda1) - std::sin(lambda1));
+  const double lambda1 =
+      lambda - fk5EquinoxRate * radiansPerDegree * T - fk5EquinoxRate2 * radiansPerDegree * T2;
+  dLambda = fk5LongitudeCorrection(lambda1, beta);
+  dBeta = fk5LatitudeCorrection(lambda1);
   lambda = lambda + arcsecondsToRadiansViaDegrees(dLambda);
   beta = beta + arcsecondsToRadiansViaDegrees(dBeta);
 
@@ -149,7 +150,7 @@ PlanetPlace planetplace(int body, double DeltaT, int year, int month, int day, i
 
   eclipticToEquator(lambda, beta, eps, &place.ra, &place.dec);
   place.gha = norm360(gast - place.ra);
-  place.hp = 8.794 / distance / 60;
+  place.hp = horizontalParallax(distance);
   place.distance = distance;
   place.lightTime = tau;
   return place;

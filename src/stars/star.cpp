@@ -15,9 +15,6 @@ namespace {
 constexpr double rad = radiansPerDegree;
 constexpr double deg = degreesPerRadian;
 
-// The FK5 correction of the Sun's longitude, degrees.
-constexpr double fk5 = 0.09033 / 3600.0;
-
 // Mean place of J2000.0 carried along by the proper motion over T centuries,
 // degrees. The shift grows with the radial velocity: a star that approaches
 // shows a growing proper motion.
@@ -74,7 +71,7 @@ int starseph(int star, double DeltaT, int year, int month, int day, int hour, in
   const double siderealTime = apparentSiderealTime(jd, deltaPsi, eps);
 
   // The Sun's geometric longitude in FK5, without nutation and aberration.
-  const double sun = norm360(Learth(t) + 180.0 - fk5);
+  const double sun = sunLongitudeFK5(Learth(t));
 
   // The whole catalogue is read on every call; the star's row is taken.
   StarEntry entries[starTableSize];

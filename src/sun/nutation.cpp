@@ -1,5 +1,7 @@
 #include "sun/nutation.h"
 
+#include <cmath>
+
 #include "core/angles.h"
 #include "core/texttable.h"
 #include "sun/nut106.h"
@@ -95,5 +97,17 @@ void Aberration(double T, double* kappa, double* perihelion, double* ecc) {
   *perihelion = 102.93735 + 1.71946 * T + 0.00046 * T2;
   *ecc = 0.016708634 - 0.000042037 * T - 0.0000001267 * T2;
 }
+
+double fk5LongitudeCorrection(double lp, double b) {
+  return -fk5LongitudeShift + fk5Amplitude * (std::cos(lp) + std::sin(lp)) * std::tan(b);
+}
+
+double fk5LatitudeCorrection(double lp) { return fk5Amplitude * (std::cos(lp) - std::sin(lp)); }
+
+double sunLongitudeFK5(double earthLongitude) {
+  return norm360(earthLongitude + 180 - fk5LongitudeShift / 3600);
+}
+
+double horizontalParallax(double distance) { return solarParallax / distance / 60; }
 
 }  // namespace talvenor

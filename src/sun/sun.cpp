@@ -27,11 +27,11 @@ void suneph(double DeltaT, int year, int month, int day, int hour, int minute, i
 
   // Geocentric longitude and latitude of the Sun, with the FK5 correction.
   const double L = Learth(t);
-  const double Lp = norm360(L + 180 - 1.397 * T - 0.00031 * T2);
-  const double theta = norm360(L + 180 - 0.09033 / 3600);
+  const double Lp = norm360(L + 180 - fk5EquinoxRate * T - fk5EquinoxRate2 * T2);
+  const double theta = sunLongitudeFK5(L);
   const double B = Bearth(t);
   // Just above 0 or just below 360: only its sine, cosine and tangent are used.
-  const double beta = norm360(-B) + 0.03916 * (cosd(Lp) - sind(Lp)) / 3600;
+  const double beta = norm360(-B) + fk5LatitudeCorrection(radiansPerDegree * Lp) / 3600;
   const double R = Rearth(t);
 
   // Nutation in longitude and annual aberration (20.4898" at 1 au).
@@ -45,7 +45,7 @@ void suneph(double DeltaT, int year, int month, int day, int hour, int minute, i
   const double GHA = norm360(GAST - alpha);
 
   const double semiDiameter = 959.63 / R / 60;  // arc seconds to minutes
-  const double parallax = 8.794 / R / 60;
+  const double parallax = horizontalParallax(R);
 
   *dec = delta;
   *gha = GHA;

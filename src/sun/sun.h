@@ -4,8 +4,8 @@
 //
 // Sources: VSOP87D (Bretagnon & Francou, A&A 202, 309, 1988), whose Earth
 // series holds to about 1" for four thousand years around J2000.0; the
-// correction from its dynamical equinox to the FK5 system,
-//   dL = -0.09033",  dB = +0.03916" (cos L' - sin L'),  L' = L - 1.397 T - 0.00031 T^2,
+// correction from its dynamical equinox to the FK5 system (nutation.h), of
+// which the Sun takes dL = -0.09033" and dB = +0.03916" (cos L' - sin L'),
 // and the aberration -20.4898" / R of J. Meeus (Astronomical Algorithms, 2nd
 // ed. 1998, eq. 32.3 and ch. 25); the IAU 1980 nutation (nutation.h). The
 // semi-diameter is 959.63" / R and the horizontal parallax 8.794" / R

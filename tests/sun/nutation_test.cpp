@@ -180,5 +180,42 @@ TEST(Aberration, Constants) {
   EXPECT_NEAR(ecc, 0.0166664703, 5e-11);
 }
 
+// The FK5 correction at the angles where its published expression (Meeus,
+// eq. 32.3) gives round values: dL = -0.09033" on the ecliptic, and
+// dB = 0.03916" (cos L' - sin L').
+TEST(FK5Correction, ValuesOfTheFormula) {
+  constexpr double pi = 3.141592653589793;
+  EXPECT_EQ(fk5LongitudeCorrection(0.0, 0.0), -0.09033);
+  EXPECT_EQ(fk5LongitudeCorrection(2.0, 0.0), -0.09033);
+  EXPECT_NEAR(fk5LongitudeCorrection(0.0, pi / 4), -0.09033 + 0.03916, 1e-16);
+  EXPECT_NEAR(fk5LongitudeCorrection(pi, pi / 4), -0.09033 - 0.03916, 1e-16);
+  EXPECT_NEAR(fk5LongitudeCorrection(pi / 4, -pi / 4), -0.09033 - 0.03916 * std::sqrt(2.0), 1e-16);
+  EXPECT_EQ(fk5LatitudeCorrection(0.0), 0.03916);
+  EXPECT_NEAR(fk5LatitudeCorrection(pi / 4), 0, 1e-17);
+  EXPECT_NEAR(fk5LatitudeCorrection(pi / 2), -0.03916, 1e-17);
+  EXPECT_NEAR(fk5LatitudeCorrection(pi), -0.03916, 1e-17);
+  EXPECT_NEAR(fk5LatitudeCorrection(-pi / 4), 0.03916 * std::sqrt(2.0), 1e-16);
+}
+
+TEST(FK5Correction, SunLongitude) {
+  const double shift = 0.09033 / 3600;  // degrees
+  EXPECT_NEAR(sunLongitudeFK5(0.0), 180 - shift, 1e-12);
+  EXPECT_NEAR(sunLongitudeFK5(190.0), 10 - shift, 1e-12);
+  EXPECT_NEAR(sunLongitudeFK5(-170.0), 10 - shift, 1e-12);
+  // Just past the equinox the shift takes the Sun back below 360 degrees.
+  EXPECT_NEAR(sunLongitudeFK5(180.00001), 360 + 0.00001 - shift, 1e-10);
+  EXPECT_LT(sunLongitudeFK5(180.00001), 360);
+  // The planets' rounding of the same shift is 0.09", within 0.001".
+  EXPECT_NEAR(fk5SunLongitudeShiftOfPlanets * 3600, 0.09033, 0.001);
+}
+
+TEST(HorizontalParallax, SolarParallaxOverTheDistance) {
+  // 8.794" at one astronomical unit, in minutes of arc.
+  EXPECT_NEAR(horizontalParallax(1.0), 8.794 / 60, 1e-16);
+  EXPECT_NEAR(horizontalParallax(0.98329), 8.9434 / 60, 0.00005 / 60);  // the Sun at perihelion
+  EXPECT_NEAR(horizontalParallax(0.2666), 32.9857 / 60, 0.00005 / 60);  // Venus near conjunction
+  EXPECT_NEAR(horizontalParallax(2.0), horizontalParallax(1.0) / 2, 1e-17);
+}
+
 }  // namespace
 }  // namespace talvenor
