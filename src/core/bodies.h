@@ -1,7 +1,8 @@
 // The bodies a navigator can observe, one entry per body code: how the
 // dialogues echo it and the screens name it, which limb the altitude
-// correction adds the semi-diameter for, and which ephemeris gives its place.
-// Every rule that depends on the kind of body reads this table.
+// correction adds the semi-diameter for, and which ephemeris (for a planet,
+// which planet's series) gives its place. Every rule that depends on the kind
+// of body reads this table.
 #pragma once
 
 namespace talvenor {
@@ -30,8 +31,12 @@ enum class Ephemeris {
   sunCentre,  // the Sun's place alone, without parallax and semi-diameter
 };
 
+// The planet whose series the planet ephemeris takes for a body code.
+enum class Planet { none, venus, mars, jupiter, saturn };
+
 struct Body {
   Ephemeris ephemeris;
+  Planet planet;  // none unless the ephemeris is the planet's
   // +1 lower limb, -1 upper limb: the sign with which the semi-diameter is
   // added to the altitude; 0 for a body without one.
   int limbSign;

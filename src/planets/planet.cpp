@@ -1,9 +1,9 @@
 #include "planets/planet.h"
 
 #include <cmath>
-#include <iterator>
 
 #include "core/angles.h"
+#include "core/bodies.h"
 #include "core/constants.h"
 #include "planets/jupiter.h"
 #include "planets/mars.h"
@@ -30,14 +30,28 @@ struct PlanetTheory {
   bool retardsAll;
 };
 
-constexpr int firstBody = 4;
-constexpr PlanetTheory theories[] = {
-    {Lvenus, Bvenus, Rvenus, true},
-    {Lmars, Bmars, Rmars, true},
-    {Ljupiter, Bjupiter, Rjupiter, false},
-    {Lsaturn, Bsaturn, Rsaturn, false},
-};
-constexpr int bodyCount = static_cast<int>(std::size(theories));
+constexpr PlanetTheory venus = {Lvenus, Bvenus, Rvenus, true};
+constexpr PlanetTheory mars = {Lmars, Bmars, Rmars, true};
+constexpr PlanetTheory jupiter = {Ljupiter, Bjupiter, Rjupiter, false};
+constexpr PlanetTheory saturn = {Lsaturn, Bsaturn, Rsaturn, false};
+
+// The theory of the planet that the table of bodies names for a body code;
+// nullptr for a code without a planet.
+const PlanetTheory* theoryOf(int body) {
+  switch (bodyOf(body).planet) {
+    case Planet::venus:
+      return &venus;
+    case Planet::mars:
+      return &mars;
+    case Planet::jupiter:
+      return &jupiter;
+    case Planet::saturn:
+      return &saturn;
+    case Planet::none:
+      break;
+  }
+  return nullptr;
+}
 
 struct Heliocentric {
   double l, b, r;  // degrees, degrees, au
@@ -99,8 +113,9 @@ PlanetPlace planetplace(int body, double DeltaT, int year, int month, int day, i
   // A body code without a planet keeps this: the sidereal time of the
   // instant and a place at right ascension 0, declination 0, no parallax.
   PlanetPlace place{0, gast, gast, 0, 0, 0, 0};
-  if (body < firstBody || body - firstBody >= bodyCount) return place;
-  const PlanetTheory& theory = theories[body - firstBody];
+  const PlanetTheory* const found = theoryOf(body);
+  if (found == nullptr) return place;
+  const PlanetTheory& theory = *found;
 
   // The Earth once, at the instant of the sight; both passes use it.
   Heliocentric earth;

@@ -15,12 +15,14 @@
 
 namespace talvenor {
 
-// body: 4 Venus, 5 Mars, 6 Jupiter, 7 Saturn; DeltaT = TT - UT1 in seconds;
-// the date and UTC time of the sight. Writes the declination (degrees), GHA,
-// GAST (the GHA of Aries) and right ascension (degrees in [0, 360)) and the
-// equatorial horizontal parallax (minutes of arc).
-// Any other body code has no place: GAST is still that of the instant, the
-// declination, right ascension and parallax are 0, and the GHA equals GAST.
+// body: a body code, whose entry in the table of bodies (core/bodies.h) names
+// the planet: 4 Venus, 5 Mars, 6 Jupiter, 7 Saturn; DeltaT = TT - UT1 in
+// seconds; the date and UTC time of the sight. Writes the declination
+// (degrees), GHA, GAST (the GHA of Aries) and right ascension (degrees in
+// [0, 360)) and the equatorial horizontal parallax (minutes of arc).
+// A body code without a planet has no place: GAST is still that of the
+// instant, the declination, right ascension and parallax are 0, and the GHA
+// equals GAST.
 void planeteph(int body, double DeltaT, int year, int month, int day, int hour, int minute,
                int second, double* dec, double* gha, double* gast, double* ra, double* hp);
 
