@@ -64,7 +64,7 @@ double fk5LatitudeCorrection(double lp);
 // The Sun's geometric geocentric longitude in the FK5 system, degrees in
 // [0, 360), from the Earth's heliocentric longitude L of VSOP87 (degrees):
 // L + 180 degrees - 0.09033". The Sun's latitude stays below 1.2", so the
-// term in tan B is left out (it is below 2e-7").
+// term in tan B is left out (it stays below 4e-7").
 double sunLongitudeFK5(double earthLongitude);
 
 // The same shift of the Sun's longitude to 0.000025 degree (0.09"), with
@@ -74,8 +74,8 @@ inline constexpr double fk5SunLongitudeShiftOfPlanets = 0.000025;  // degrees
 // Equatorial horizontal parallax, minutes of arc, of a body at a distance
 // (astronomical units): the solar parallax 8.794" of the IAU 1976 system
 // divided by the distance (Meeus, ch. 40, with the sines of the small
-// angles taken as the angles: 3e-10 of the parallax). For the Sun and the
-// planets; the Moon's parallax is formed from the Earth's radius.
+// angles taken as the angles: a few parts in 1e9 of the parallax). For the
+// Sun and the planets; the Moon's parallax is formed from the Earth's radius.
 inline constexpr double solarParallax = 8.794;  // arc seconds
 double horizontalParallax(double distance);
 
