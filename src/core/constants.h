@@ -47,6 +47,13 @@ inline constexpr double pi14 = 3.14159265358979;
 // the value the record files carry in their reserved field).
 inline constexpr double pi11 = 3.14159265359;
 
+// The degree factors formed from these as 2 pi / 360: that of the rhumb-line
+// shift (core/sailing.cpp), and that of the running fix, for the slopes of
+// the lines of position and the scale of departure (core/runningfix.cpp),
+// 0.017453292519944444.
+inline constexpr double radiansPerDegreeOfRhumbLine = 2 * pi13 / 360;
+inline constexpr double radiansPerDegreeOfRunningFix = 2 * pi11 / 360;
+
 // The degree factor of tand, 5 units of the last place below pi/180, and its
 // reciprocal, with which the sight reduction (HcAz, the altitude correction)
 // and the Sun's place turn inverse functions back into degrees.

@@ -10,7 +10,7 @@ namespace talvenor {
 
 namespace {
 
-constexpr double rho = 2 * pi11 / 360;
+constexpr double rho = radiansPerDegreeOfRunningFix;
 constexpr double eastWest = 9999;
 
 double lineSlope(double zn) { return angcheck(zn) != 0 ? eastWest : std::tan((zn - 90) * rho); }

@@ -45,7 +45,7 @@ int verspos(double jd1, double jd2, double speed, double course, double lat, dou
 }
 
 void shiftpos(double distance, double lat, double lon, double course, double* lat2, double* lon2) {
-  const double rho = 2 * pi13 / 360;
+  constexpr double rho = radiansPerDegreeOfRhumbLine;
   int kchk = 0;  // +1 due east, -1 due west, 0 otherwise
   if (lat > 89) lat = 89;
   if (lat < -89) lat = -89;

@@ -102,12 +102,13 @@ void suntime(int year, int month, int day, double lon, double lat, int* riseHour
       intoTurn(twoPi * (M / twoPi + 0.7859453 +
                         (6893 * std::sin(M) + 72 * std::sin(2 * M) + 6191.2 * T) / 1296000));
   const double eps =
-      (23.43929111 + (-46.815 * T - 0.00059 * T * T + 0.001813 * T * T * T) / 3600) * twoPi / 360;
+      (obliquityJ2000OfSunrise + (-46.815 * T - 0.00059 * T * T + 0.001813 * T * T * T) / 3600) *
+      twoPi / 360;
   const double delta = std::asin(std::sin(eps) * std::sin(L));
   double alpha = std::atan(std::cos(eps) * std::tan(L));
   if (alpha < 0) alpha = alpha + pi13;
   if (L > pi13) alpha = alpha + pi13;
-  const double alphaHours = alpha * 3.81972;
+  const double alphaHours = alpha * hoursPerRadianOfSunrise;
 
   // The Sun's mean right ascension in [0, 24) hours (at J2000.0 it is the
   // constant of Greenwich mean sidereal time at noon, 18h 41m 50.5s), and

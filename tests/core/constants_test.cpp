@@ -40,6 +40,15 @@ TEST(Constants, ObliquityOfJ2000) {
   EXPECT_NE(obliquityJ2000, obliquityJ2000OfSunrise);
 }
 
+TEST(Constants, DegreeFactorsOfTheSailings) {
+  // 2 pi / 360 with pi to 11 decimals, as the running fix was written (pi11
+  // lies 2.1e-13 above pi), and with pi to 13 decimals for the rhumb line
+  // (2.1e-14 above).
+  EXPECT_EQ(radiansPerDegreeOfRunningFix, 0.017453292519944444);
+  EXPECT_NEAR(radiansPerDegreeOfRunningFix, 3.14159265358979323846 / 180, 1.2e-15);
+  EXPECT_NEAR(radiansPerDegreeOfRhumbLine, 3.14159265358979323846 / 180, 1.2e-16);
+}
+
 TEST(Constants, HoursPerRadianOfSunrise) {
   EXPECT_NEAR(hoursPerRadianOfSunrise, 12 / 3.14159265358979323846, 5e-6);
 }
