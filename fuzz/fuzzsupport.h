@@ -18,9 +18,9 @@
 
 #include "core/console.h"
 #include "core/deltat.h"
-#include "navigator/driver.h"
 #include "core/records.h"
 #include "core/textfile.h"
+#include "navigator/driver.h"
 #include "recordcheck.h"
 
 namespace talvenor::fuzzing {

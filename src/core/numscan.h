@@ -36,8 +36,7 @@ double toDouble(const char* field);
 // digits (an integer field does not take the 1 of 1e999).
 class FieldScanner {
  public:
-  explicit FieldScanner(std::string_view text,
-                        double limit = std::numeric_limits<double>::max())
+  explicit FieldScanner(std::string_view text, double limit = std::numeric_limits<double>::max())
       : text_(text), limit_(limit) {}
 
   bool scan(int& value);

@@ -129,8 +129,8 @@ void holdToLimits(int observation, ObservationRecord& r) {
   r.body = limitBodyCode(r.body);
   r.heightOfEye = limitHeightOfEye(r.heightOfEye);
   // The values a navigator types as decimals, to the size a prompt takes.
-  for (double* typed : {&r.latitude.minutes, &r.longitude.minutes, &r.sextant.minutes,
-                        &r.indexCorrection})
+  for (double* typed :
+       {&r.latitude.minutes, &r.longitude.minutes, &r.sextant.minutes, &r.indexCorrection})
     *typed = limitTypedNumber(*typed);
   if (observation == 1) {
     r.line9First = limitTemperature(r.line9First);

@@ -32,6 +32,17 @@ void positionLines(Console& con, const RunState& run, const char* latLabel, cons
   angleLine(con, lonLabel, run.longitude, padded);
 }
 
+// The column names of a line of three whole numbers (the date or the time),
+// the prompt with their defaults, and the three numbers typed on one line; a
+// number left out keeps its default.
+void threeNumbers(Console& con, int autoflag, const char* columns, int* a, int* b, int* c) {
+  con.line(columns);
+  con.printf(" [Default: %d %d %d ] Input: ", *a, *b, *c);
+  *a = parse4nth(con, autoflag, 1, *a);
+  *b = parse4nth(con, autoflag, 2, *b);
+  *c = parse4nth(con, autoflag, 3, *c);
+}
+
 // Reads an angle as degrees and minutes with the current value as default.
 DegMin readAngle(Console& con, DegMin current, double* degreesTyped) {
   double d, m;
@@ -55,11 +66,8 @@ void dateInput(Console& con, RunState& run) {
   UtcDateTime& t = run.time;
   observationBanner(con, run);
   con.printf("###> Year: %d   Month: %d   Day: %d\n", t.year, t.month, t.day);
-  con.line("                              Year Month Day");
-  con.printf(" [Default: %d %d %d ] Input: ", t.year, t.month, t.day);
-  t.year = parse4nth(con, run.autoflag, 1, t.year);
-  t.month = parse4nth(con, run.autoflag, 2, t.month);
-  t.day = parse4nth(con, run.autoflag, 3, t.day);
+  threeNumbers(con, run.autoflag, "                              Year Month Day", &t.year, &t.month,
+               &t.day);
   if (con.ended()) return;
   t.year = limitYear(t.year);
   if (t.year <= 1499 || t.year > 2500) con.line(" Year outside the range of high precision!");
@@ -74,11 +82,8 @@ void timeInput(Console& con, RunState& run) {
   observationBanner(con, run);
   dateLine(con, run);
   con.printf("\n###> Time-UTC:  %d h %d min %d sec \n", t.hour, t.minute, t.second);
-  con.line("                          Hour Minute Second");
-  con.printf(" [Default: %d %d %d ] Input: ", t.hour, t.minute, t.second);
-  t.hour = parse4nth(con, run.autoflag, 1, t.hour);
-  t.minute = parse4nth(con, run.autoflag, 2, t.minute);
-  t.second = parse4nth(con, run.autoflag, 3, t.second);
+  threeNumbers(con, run.autoflag, "                          Hour Minute Second", &t.hour,
+               &t.minute, &t.second);
   if (con.ended()) return;
   con.printf(" Time-UTC: %d hour %d min %d sec\n", t.hour, t.minute, t.second);
 }

@@ -45,6 +45,35 @@ std::string dm(double x) {
 
 std::string dm(DegMin angle) { return formatText("%d deg %.2f'", angle.degrees, angle.minutes); }
 
+// The lines of a result screen from the position to Ho. The renewed-position
+// screen shows the index correction to 0.01' and its altitudes one column
+// further right.
+void positionAndAltitudes(Console& con, const RunState& run, const std::string& latitude,
+                          const std::string& longitude, bool renewed) {
+  const ReducedSight& s = run.sight;
+  con.printf(" Latitude:  %s \n", latitude.c_str());
+  con.printf(" Longitude: %s \n", longitude.c_str());
+  con.printf(" Index corr. Ic: %.*f'  Height of eye: %.2fm \n", renewed ? 2 : 1,
+             run.indexCorrection, run.heightOfEye);
+  const char* gap = renewed ? "  " : " ";
+  con.printf(" Sextant viewed:%sHs= %s\n", gap, dm(run.hs).c_str());
+  con.printf(" Sextant appar.:%sHa= %s\n", gap, dm(s.ha).c_str());
+  con.printf(" Sextant corr. :%sHo= %s\n", gap, dm(s.ho).c_str());
+}
+
+// The intercept and the azimuth: away from or closer to the body (named
+// "star" or "sun" for every body), or an error from `errorFrom` miles on.
+void interceptLines(Console& con, const ReducedSight& s, const char* bodyWord, double errorFrom,
+                    const char* azimuthEnd) {
+  if (s.intercept < 0)
+    con.printf(" ==> Position = %6.2f miles, away from %s\n", s.intercept, bodyWord);
+  else if (s.intercept < errorFrom)
+    con.printf(" ==> Position = %6.2f miles closer to %s\n", s.intercept, bodyWord);
+  else
+    con.print(" ==> ???  Error in the measured values ??? \n");
+  con.printf(" ==> Azimut   = %6.2f degrees%s\n", s.zn, azimuthEnd);
+}
+
 }  // namespace
 
 void titleScreen(Console& con) {
@@ -128,13 +157,7 @@ void observationResultScreen(Console& con, const RunState& run) {
   observationBanner(con, run);
   dateLine(con, run);
   timeLine(con, run);
-  con.printf(" Latitude:  %s \n", dm(run.latitude).c_str());
-  con.printf(" Longitude: %s \n", dm(run.longitude).c_str());
-  con.printf(" Index corr. Ic: %.1f'  Height of eye: %.2fm \n", run.indexCorrection,
-             run.heightOfEye);
-  con.printf(" Sextant viewed: Hs= %s\n", dm(run.hs).c_str());
-  con.printf(" Sextant appar.: Ha= %s\n", dm(s.ha).c_str());
-  con.printf(" Sextant corr. : Ho= %s\n", dm(s.ho).c_str());
+  positionAndAltitudes(con, run, dm(run.latitude), dm(run.longitude), false);
   // Hc with the body's tag: a star's number, or the body code.
   const Body& body = bodyOf(run.body);
   const Sexagesimal hc = split(s.hc);
@@ -145,13 +168,7 @@ void observationResultScreen(Console& con, const RunState& run) {
     con.printf(" Sext. calculat: Hc= %d deg %3.2f' %s_%d\n", hc.degrees, hc.decimalMinutes,
                body.resultTag, run.body);
   con.printf("                 Hc= %s\n", dms(s.hc).c_str());
-  if (s.intercept < 0)
-    con.printf(" ==> Position = %6.2f miles, away from star\n", s.intercept);
-  else if (s.intercept < 1999)
-    con.printf(" ==> Position = %6.2f miles closer to star\n", s.intercept);
-  else
-    con.print(" ==> ???  Error in the measured values ??? \n");
-  con.printf(" ==> Azimut   = %6.2f degrees\n", s.zn);
+  interceptLines(con, s, "star", 1999, "");
   con.line(" ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~");
 }
 
@@ -217,22 +234,10 @@ void renewedPositionScreen(Console& con, const RunState& run) {
   con.printf(" ~~~~~~~~~~~ [%d.] Observation FINAL ~~~~~~~~ \n\n", run.observation);
   dateLine(con, run);
   timeLine(con, run);
-  con.printf(" Latitude:  %s \n", dm(run.drLat).c_str());
-  con.printf(" Longitude: %s \n", dm(run.drLon).c_str());
-  con.printf(" Index corr. Ic: %.2f'  Height of eye: %.2fm \n", run.indexCorrection,
-             run.heightOfEye);
-  con.printf(" Sextant viewed:  Hs= %s\n", dm(run.hs).c_str());
-  con.printf(" Sextant appar.:  Ha= %s\n", dm(s.ha).c_str());
-  con.printf(" Sextant corr. :  Ho= %s\n", dm(s.ho).c_str());
+  positionAndAltitudes(con, run, dm(run.drLat), dm(run.drLon), true);
   con.printf(" Sextant calcul:  Hc= %s\n", dm(s.hc).c_str());
   con.printf(" Course was: %5.0f  Velocity: %4.2f \n", run.course, run.speed);
-  if (s.intercept < 0)
-    con.printf(" ==> Position = %6.2f miles, away from sun\n", s.intercept);
-  else if (s.intercept < 999)
-    con.printf(" ==> Position = %6.2f miles closer to sun\n", s.intercept);
-  else
-    con.print(" ==> ???  Error in the measured values ??? \n");
-  con.printf(" ==> Azimut   = %6.2f degrees  \n", s.zn);
+  interceptLines(con, s, "sun", 999, "  ");
 }
 
 void finalResultScreen(Console& con, const RunState& run) {

@@ -100,15 +100,12 @@ TEST(Delta0x, AnEditedFileIsReadAndNeverRewritten) {
   EXPECT_EQ(readFile("talvenor0x0.txt"), edited);
 }
 
-// The prompt of the wait for ENTER after a message.
-const std::string waits = " \n \n                 press ENTER to continue...\n";
-
 TEST(Delta0x, YearsOutOfOrderDrawAMessageAndAWait) {
   TempWorkDir dir;
   writeFile("talvenor0x0.txt", "    2020   69.4 \n    2010   66.0 \n    2040   70.0 \n");
   ScriptedConsole s("\n\n");
   EXPECT_EQ(delta0x(s.con, 2030), 0);
-  EXPECT_EQ(s.printed(), "??? talvenor0x0.txt:\n? wrong sequence:2020\n" + waits);
+  EXPECT_EQ(s.printed(), "??? talvenor0x0.txt:\n? wrong sequence:2020\n" + testing::waitsForEnter);
   EXPECT_EQ(s.in.tellg(), 1);  // one character read
 }
 
@@ -117,7 +114,7 @@ TEST(Delta0x, EmptyFileIsOutOfOrder) {
   writeFile("talvenor0x0.txt", "");
   ScriptedConsole s("\n");
   EXPECT_EQ(delta0x(s.con, 2025), 0);
-  EXPECT_EQ(s.printed(), "??? talvenor0x0.txt:\n? wrong sequence:2020\n" + waits);
+  EXPECT_EQ(s.printed(), "??? talvenor0x0.txt:\n? wrong sequence:2020\n" + testing::waitsForEnter);
 }
 
 TEST(Delta0x, FileEndingEarlyGivesZeroAfterItsLastYear) {
@@ -153,8 +150,8 @@ TEST(Delta0x, ANumberBeyondTheRangeEndsTheFileWithoutAFalseOrderMessage) {
   // A value or a year of 1e999 stops the reading there: nothing of it is
   // taken as the next record's year, the years stay in order, and from the
   // last whole record on the file gives no value (the model's is proposed).
-  for (const char* bad : {"2200 1e999\n2300 330\n", "1e999 160\n2300 330\n",
-                          "2200 -1e400 2300 330\n"}) {
+  for (const char* bad :
+       {"2200 1e999\n2300 330\n", "1e999 160\n2300 330\n", "2200 -1e400 2300 330\n"}) {
     TempWorkDir dir;
     writeFile("talvenor0x0.txt", std::string("2020 69.4\n2100 80\n2150 120\n") + bad);
     ScriptedConsole s("");

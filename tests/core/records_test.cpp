@@ -77,8 +77,8 @@ TEST(Records, ValuesReadAreHeldToWhatTheDialoguesTake) {
   EXPECT_EQ(r.line9First, -1e6);  // course and speed
   EXPECT_EQ(r.line9Second, 1e6);
   for (int code = -1; code <= 9; ++code) {
-    writeFile("talvenor0x1.txt", "1989 10 19 \n1 45 11 \n0 0 \n0 0 \n" + std::to_string(code) +
-                                     " 43 \n");
+    writeFile("talvenor0x1.txt",
+              "1989 10 19 \n1 45 11 \n0 0 \n0 0 \n" + std::to_string(code) + " 43 \n");
     ASSERT_TRUE(readRecord(1, r));
     EXPECT_EQ(r.body, code >= 0 && code <= 8 ? code : 0) << code;
   }
@@ -187,7 +187,7 @@ TEST(ResetDialog, EachAnswerIsAWholeLine) {
     const char* lines;
     bool records, deltaT;
   } cases[] = {
-      {"1989 10 19\n\n", false, false}, {"10\n\n", false, false},  {"Rx\n\n", false, false},
+      {"1989 10 19\n\n", false, false}, {"10\n\n", false, false},     {"Rx\n\n", false, false},
       {" R \n2\n\n", true, true},       {"1\n2024\n\n", true, false}, {"r\r\nx\r\n\n", true, true},
       {"1\n22\n\n", true, false},
   };

@@ -104,9 +104,8 @@ TEST(DeadReckoningInput, ACourseWithinADegreeOfNorthMeansNoRun) {
     EXPECT_EQ(run.speed, 0) << lines;
     EXPECT_EQ(run.lat2, run.lat1);
     EXPECT_EQ(run.lon2, run.lon1);
-    EXPECT_TRUE(contains(s.printed(),
-                         " ??? Course 0 means no run: for due north type 360\n \n \n"
-                         "                 press ENTER to continue...\n"))
+    EXPECT_TRUE(contains(s.printed(), " ??? Course 0 means no run: for due north type 360\n" +
+                                          testing::waitsForEnter))
         << lines;
     std::string rest;
     s.con.readLine(rest);
@@ -184,7 +183,7 @@ TEST(BodyInput, CodesOutsideZeroToEightAreAskedAgain) {
       // No number, or one larger than a navigator types: the default.
       {"1e999\n", 0, 0, " => Sun lower rim\n"},
       {"2147483647\n", 0, 0, " => Sun lower rim\n"},
-      {"9\n", 0, 1, " => Sun lower rim\n"},      // then the input ends: the default
+      {"9\n", 0, 1, " => Sun lower rim\n"},  // then the input ends: the default
   };
   for (const auto& c : cases) {
     RunState run;
@@ -232,14 +231,10 @@ TEST(SextantInput, DecimalAltitude) {
     const char* line;
     double hs;
   } cases[] = {
-      {"-3 30", -3.5},
-      {"0 -30", -0.5},
-      {"-0 20", -20.0 / 60},
-      {"27 2", 27 + 2.0 / 60},
-      {"27.5", 27.5},
-      {"27.5 3", 27.5 + 3.0 / 60},
-      {"-0.5", -0.5},
-      {"-12.25 3", -(12.25 + 3.0 / 60)},
+      {"-3 30", -3.5},       {"0 -30", -0.5},
+      {"-0 20", -20.0 / 60}, {"27 2", 27 + 2.0 / 60},
+      {"27.5", 27.5},        {"27.5 3", 27.5 + 3.0 / 60},
+      {"-0.5", -0.5},        {"-12.25 3", -(12.25 + 3.0 / 60)},
   };
   for (const auto& c : cases) {
     RunState run;

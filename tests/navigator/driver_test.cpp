@@ -11,19 +11,7 @@
 namespace talvenor {
 namespace {
 
-using testing::contains;
-using testing::count;
-using testing::observation1;
-using testing::observation2;
-using testing::readFile;
-using testing::runProgram;
-using testing::Session;
-using testing::SightLines;
-using testing::startLines;
-using testing::TempWorkDir;
-using testing::writeFile;
-
-const char* const credits = "           --- END ---\n";
+using namespace testing;  // the scripted sessions and their helpers
 
 // Two Sun sights with every default, up to the final menu.
 std::string defaultRunToFinalMenu() {
@@ -60,7 +48,7 @@ TEST(Session, RecordsCreatedAtTheFirstStartOfEachObservation) {
   // is created with observation 1's intercept.
   const Session s = runProgram(startLines() + observation1({}) + "\n");
   // The record of observation 1 now holds the intercept and azimuth just computed.
-  EXPECT_TRUE(contains(s.output, " ==> Position =  -6.19 miles, away from star\n"));
+  EXPECT_TRUE(contains(s.output, readmeFirstIntercept));
   EXPECT_TRUE(contains(s.output, " ==> Azimut   =  72.42 degrees\n"));
   EXPECT_EQ(readFile("talvenor0x1.txt"),
             "1989 10 19 \n1 45 11 \n-49 -17.000000 \n90 38.000000 \n0 43 \n27 2.000000 0 \n"
@@ -306,9 +294,9 @@ TEST(Session, BodyCodesOutsideZeroToEightAreAskedAgain) {
   SightLines first;
   first.body = "9\n12\n-4\n0";
   const Session s = runProgram(startLines() + observation1(first));
-  EXPECT_EQ(testing::count(s.output, " ??? No such body: type a number from 0 to 8\n"), 3u);
+  EXPECT_EQ(count(s.output, " ??? No such body: type a number from 0 to 8\n"), 3u);
   EXPECT_TRUE(contains(s.output, " => Sun lower rim\n"));
-  EXPECT_TRUE(contains(s.output, " ==> Position =  -6.19 miles, away from star\n"));
+  EXPECT_TRUE(contains(s.output, readmeFirstIntercept));
   EXPECT_FALSE(contains(s.output, " => Planet Venus"));
 }
 

@@ -14,12 +14,7 @@
 namespace talvenor {
 namespace {
 
-using testing::contains;
-using testing::readFile;
-using testing::runProgram;
-using testing::Session;
-using testing::startLines;
-using testing::TempWorkDir;
+using namespace testing;  // the scripted sessions and their helpers
 
 // Two Sun lower-limb sights, the air of the refraction formula (10 deg C,
 // 1010 hPa), eye at sea level and no index error, a stationary ship unless
@@ -37,7 +32,9 @@ struct TwoSunSights {
   const char* speed = "0";  // negative: a distance, whose echo waits for ENTER
 };
 
-std::string input(const TwoSunSights& s, int iterations) {
+// The answers; `atTheFix` is typed after the sights, before the iterations
+// (ENTER at the pause of an error of the intersection, say).
+std::string input(const TwoSunSights& s, int iterations, const std::string& atTheFix = "") {
   std::string in = "\n\n\n";  // no reset, ENTER, the example
   in += std::string(s.date1) + "\n" + s.time1 + "\n";
   in += "1\n\n10\n1010\n\n";  // the editor: Delta-T kept, 10 deg C, 1010 hPa, ENTER
@@ -45,7 +42,7 @@ std::string input(const TwoSunSights& s, int iterations) {
   in += "0\n0\n0\n" + std::string(s.sextant1) + "\n\n\n";  // Sun, Ic 0, eye 0 m, Hs
   in += std::string(s.date2) + "\n" + s.time2 + "\n" + s.course + "\n" + s.speed + "\n";
   if (s.speed[0] == '-') in += "\n";
-  in += "0\n" + std::string(s.sextant2) + "\n\n\n";
+  in += "0\n" + std::string(s.sextant2) + "\n\n\n" + atTheFix;
   for (int i = 0; i < iterations; ++i) in += "4\n\n";
   return in + "9\n\n";
 }
@@ -79,33 +76,54 @@ double miles(double lat1, double lon1, double lat2, double lon2) {
   return 60 * std::hypot(lat2 - lat1, dep);
 }
 
+// The two sights run in a fresh working directory: the session, which must
+// end normally, and the last fix it shows.
+struct SightsRun {
+  Session session;
+  Fix fix;
+};
+
+SightsRun runSights(const TwoSunSights& sights, int iterations, const std::string& atTheFix = "") {
+  TempWorkDir dir;
+  SightsRun run;
+  run.session = runProgram(input(sights, iterations, atTheFix));
+  EXPECT_EQ(run.session.status, 0);
+  run.fix = lastFix(run.session.output);
+  return run;
+}
+
+// The fix within `budget` nautical miles of the true position.
+::testing::AssertionResult within(const Fix& fix, double lat, double lon, double budget) {
+  const double d = miles(fix.latitude, fix.longitude, lat, lon);
+  if (d < budget) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the fix " << fix.latitude << " " << fix.longitude
+                                       << " lies " << d << " nm from " << lat << " " << lon;
+}
+
 TEST(FixSession, MorningAndAfternoonSunSightsFixTheTruePosition) {
   // At 40 N 20 W on 2024-03-21 the Sun culminates at 13:27:10 UT; sights
   // three hours before and after bear 122.4 and 237.8 degrees, lines of
   // position mirrored about the meridian. Estimated position 10' N, 15' W
   // of the truth.
-  TempWorkDir dir;
-  const TwoSunSights sights{"40 10",      "-20 15",    "2024 3 21", "10 27 10",
-                            "32 58.1661", "2024 3 21", "16 27 10",  "32 59.2918"};
-  const Session s = runProgram(input(sights, 2));
-  ASSERT_EQ(s.status, 0);
-  EXPECT_FALSE(contains(s.output, "bad intersection"));
-  EXPECT_FALSE(contains(s.output, "not independent"));
-  const Fix fix = lastFix(s.output);
-  EXPECT_TRUE(fix.final);
+  const SightsRun run = runSights({"40 10", "-20 15", "2024 3 21", "10 27 10", "32 58.1661",
+                                   "2024 3 21", "16 27 10", "32 59.2918"},
+                                  2);
+  const std::string& output = run.session.output;
+  EXPECT_FALSE(contains(output, "bad intersection"));
+  EXPECT_FALSE(contains(output, "not independent"));
+  EXPECT_TRUE(run.fix.final);
   // Refraction formulas differ by about 0.04' at 33 degrees, and the sextant
   // altitudes are typed to 0.0001': the fix lies within 0.2 nm of the truth.
-  EXPECT_LT(miles(fix.latitude, fix.longitude, 40, -20), 0.2)
-      << fix.latitude << " " << fix.longitude;
+  EXPECT_TRUE(within(run.fix, 40, -20, 0.2));
 
   // Sunrise and sunset at the fix on the day after the March equinox: the
   // exact UT (tools/sunrise_reference.py) is 7:21:10 and 19:33:29; the
   // low-precision times shown at 40 degrees lie within a minute and a
   // quarter of them.
   int riseH = 0, riseM = 0, setH = 0, setM = 0;
-  const std::size_t sun = s.output.rfind(" SUN_R/S(Az)=");
+  const std::size_t sun = output.rfind(" SUN_R/S(Az)=");
   ASSERT_NE(sun, std::string::npos);
-  ASSERT_EQ(std::sscanf(s.output.c_str() + sun, " SUN_R/S(Az)=%dh%dm(%*d) %dh%dm", &riseH, &riseM,
+  ASSERT_EQ(std::sscanf(output.c_str() + sun, " SUN_R/S(Az)=%dh%dm(%*d) %dh%dm", &riseH, &riseM,
                         &setH, &setM),
             4);
   const int rise = (riseH * 60 + riseM) * 60, set = (setH * 60 + setM) * 60;
@@ -128,16 +146,13 @@ TEST(FixSession, SlowRunsAreSailed) {
       {"200", "0.9", "33 3.5550", 39.91542766, -20.04015795},
       {"65", "-0.9", "32 58.3997", 40.00633927, -19.98225266},
   };
-  for (const auto& run : runs) {
-    TempWorkDir dir;
-    TwoSunSights sights{"40 10",     "-20 15",   "2024 3 21",  "10 27 10", "32 58.1661",
-                        "2024 3 21", "16 27 10", run.sextant2, run.course, run.speed};
-    const Session s = runProgram(input(sights, 2));
-    ASSERT_EQ(s.status, 0);
-    const Fix fix = lastFix(s.output);
-    EXPECT_TRUE(fix.final) << run.speed;
-    EXPECT_LT(miles(fix.latitude, fix.longitude, run.lat2, run.lon2), 0.2)
-        << run.speed << ": " << fix.latitude << " " << fix.longitude;
+  for (const auto& r : runs) {
+    const Fix fix = runSights({"40 10", "-20 15", "2024 3 21", "10 27 10", "32 58.1661",
+                               "2024 3 21", "16 27 10", r.sextant2, r.course, r.speed},
+                              2)
+                        .fix;
+    EXPECT_TRUE(fix.final) << r.speed;
+    EXPECT_TRUE(within(fix, r.lat2, r.lon2, 0.2)) << r.speed;
   }
 }
 
@@ -146,20 +161,17 @@ TEST(FixSession, NoonSightsAMinuteApartAreNotCrossed) {
   // and 180.33 at 13:27:50: the lines of position cross at 0.4 degrees, and
   // a tenth of a minute of error in the second sight would move their
   // crossing some 14 nm along them. They are refused as not independent.
-  TempWorkDir dir;
-  const TwoSunSights sights{"40 5",       "-20 10",    "2024 3 21", "13 26 50",
-                            "50 18.5825", "2024 3 21", "13 27 50",  "50 18.6721"};
-  std::string in = input(sights, 0);
-  in.insert(in.size() - 5, "\n");  // ENTER at the pause of the error
-  const Session s = runProgram(in);
-  ASSERT_EQ(s.status, 0);
-  EXPECT_TRUE(contains(s.output, "\n??? Error 4, bad intersection of position lines!\n"));
-  EXPECT_TRUE(contains(s.output, " ??? Observations not independent ???\n"));
-  EXPECT_TRUE(contains(s.output, " ??? Result probably not good ???\n"));
+  const SightsRun run = runSights({"40 5", "-20 10", "2024 3 21", "13 26 50", "50 18.5825",
+                                   "2024 3 21", "13 27 50", "50 18.6721"},
+                                  0, "\n");  // ENTER at the pause of the error
+  const std::string& output = run.session.output;
+  EXPECT_TRUE(
+      contains(output, "\n??? Error 4, bad intersection of position lines!\n" + waitsForEnter));
+  EXPECT_TRUE(contains(output, " ??? Observations not independent ???\n"));
+  EXPECT_TRUE(contains(output, " ??? Result probably not good ???\n"));
   // The fix shown is the second line's intercept point, due south of the
   // estimate, not a crossing far to the west.
-  const Fix fix = lastFix(s.output);
-  EXPECT_NEAR(fix.longitude, -(20 + 10.0 / 60), 0.01);
+  EXPECT_NEAR(run.fix.longitude, -(20 + 10.0 / 60), 0.01);
 }
 
 TEST(FixSession, DeadReckoningAcrossTheDateLineIsFolded) {
@@ -186,17 +198,13 @@ TEST(FixSession, DeadReckoningAcrossTheDateLineIsFolded) {
 TEST(FixSession, FixJustWestOfTheDateLineIsAnEastLongitude) {
   // True position 10 N 179 30 E; the estimate lies across the date line at
   // 10 05 N 179 50 W. Sights at 22:00 and 03:00 UT bear 62 and 293 degrees.
-  TempWorkDir dir;
-  const TwoSunSights sights{"10 5",       "-179 50",   "2024 6 9", "22 0 0",
-                            "57 57.1319", "2024 6 10", "3 0 0",    "45 13.6408"};
-  const Session s = runProgram(input(sights, 1));
-  ASSERT_EQ(s.status, 0);
-  EXPECT_FALSE(contains(s.output, "Longitude = -180 deg"));
-  const Fix fix = lastFix(s.output);
-  EXPECT_GT(fix.longitude, 179);
-  EXPECT_LE(fix.longitude, 180);
-  EXPECT_LT(miles(fix.latitude, fix.longitude, 10, 179.5), 0.2)
-      << fix.latitude << " " << fix.longitude;
+  const SightsRun run = runSights(
+      {"10 5", "-179 50", "2024 6 9", "22 0 0", "57 57.1319", "2024 6 10", "3 0 0", "45 13.6408"},
+      1);
+  EXPECT_FALSE(contains(run.session.output, "Longitude = -180 deg"));
+  EXPECT_GT(run.fix.longitude, 179);
+  EXPECT_LE(run.fix.longitude, 180);
+  EXPECT_TRUE(within(run.fix, 10, 179.5, 0.2));
 }
 
 TEST(FixSession, LinesCrossingBeyondThePoleRestartTheRun) {

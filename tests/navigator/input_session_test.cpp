@@ -21,19 +21,8 @@
 namespace talvenor {
 namespace {
 
-using testing::contains;
-using testing::count;
-using testing::observation1;
-using testing::observation2;
-using testing::readFile;
-using testing::runProgram;
-using testing::Session;
-using testing::SightLines;
-using testing::startLines;
-using testing::TempWorkDir;
-using testing::writeFile;
+using namespace testing;  // the scripted sessions and their helpers
 
-const char* const credits = "           --- END ---\n";
 const char* const noRun = " ??? Course 0 means no run: for due north type 360\n";
 
 // The README's session: two Sun sights with every default, three
@@ -68,8 +57,7 @@ TEST(InputSession, CourseZeroWithASpeedSaysThatThereIsNoRun) {
     EXPECT_EQ(contains(s.output, noRun), c.message) << c.course << " " << c.speed;
     EXPECT_TRUE(contains(s.output, c.drLatitude)) << c.course << " " << c.speed;
     if (c.message) {
-      EXPECT_TRUE(contains(s.output, std::string(noRun) +
-                                         " \n \n                 press ENTER to continue...\n"));
+      EXPECT_TRUE(contains(s.output, noRun + waitsForEnter));
       EXPECT_TRUE(contains(s.output, " => Sun lower rim\n")) << "the 5 was taken as Mars";
       EXPECT_FALSE(contains(s.output, " => Planet Mars\n"));
     }
@@ -129,7 +117,7 @@ TEST(InputSession, NumbersBeyondTheDoubleRangeKeepTheDefaults) {
   first.heightOfEye = "1e999";
   first.sextant = "1e999 1e999";
   const Session s = runProgram(startLines() + observation1(first) + "9\n");
-  EXPECT_TRUE(contains(s.output, " ==> Position =  -6.19 miles, away from star\n"));
+  EXPECT_TRUE(contains(s.output, readmeFirstIntercept));
   EXPECT_FALSE(contains(s.output, "nan"));
   EXPECT_FALSE(contains(s.output, "inf"));
   EXPECT_FALSE(contains(readFile("talvenor0x1.txt"), "inf"));
@@ -177,7 +165,7 @@ TEST(InputSession, FifosInPlaceOfTheFilesDoNotHoldTheProgramUp) {
   EXPECT_EQ(s.status, 0);
   EXPECT_TRUE(contains(s.output, "??? talvenor0x0.txt could not be read\n"));
   EXPECT_TRUE(contains(s.output, "??? file talvenor0x1.txt could not be written\n"));
-  EXPECT_TRUE(contains(s.output, " ==> Position =  -6.19 miles, away from star\n"));
+  EXPECT_TRUE(contains(s.output, readmeFirstIntercept));
 }
 
 TEST(InputSession, KeyTypedAtThePauseAfterTheStarMenuTakesItsLine) {

@@ -142,21 +142,11 @@ class KilledRun : public ::testing::Test {
   }
 
   // Earlier files: two records in the program's own format and an edited
-  // Delta-T file, all of which differ from anything this run writes.
+  // Delta-T file, all of which differ from anything this run writes (the
+  // records by their date).
   static void writeEarlierFiles() {
-    ObservationRecord r1{{2001, 6, 7, 8, 9, 10},
-                         {-49, -17.0},
-                         {90, 38.0},
-                         0,
-                         43,
-                         {27, 2.0},
-                         2.0,
-                         20.0,
-                         0.0,
-                         180.0,
-                         3.14,
-                         15.0,
-                         1013.25};
+    ObservationRecord r1 = testing::defaultRecord1();
+    r1.time = {2001, 6, 7, 8, 9, 10};
     ObservationRecord r2 = r1;
     r2.time = {2001, 6, 7, 11, 12, 13};
     r2.sextant = {49, 11.0};

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "core/altitude.h"
 #include "moon/moon.h"
 #include "planets/planet.h"
@@ -58,7 +56,7 @@ void expectReducedWith(const Sight& s, const ReducedSight& r, const Place& place
   const double ho = BESCHICKUNG(s.body, s.latitude, zn, s.hs, s.indexCorrection, s.temperature,
                                 s.pressure, s.heightOfEye, sunSd, hp, &p, &dip, &refr, &sd, &total);
   EXPECT_EQ(r.ho, ho);
-  EXPECT_EQ(r.intercept, (std::fabs(ho) - hc) * 60);
+  EXPECT_EQ(r.intercept, (ho - hc) * 60);
   EXPECT_EQ(r.ha, s.hs + s.indexCorrection / 60 - dip / 60 + sd / 60);
   const Place theSun = sun(s);
   EXPECT_EQ(r.sunRa, theSun.ra);

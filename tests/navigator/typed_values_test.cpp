@@ -13,21 +13,7 @@
 namespace talvenor {
 namespace {
 
-using testing::contains;
-using testing::count;
-using testing::observation1;
-using testing::observation2;
-using testing::readFile;
-using testing::runProgram;
-using testing::Session;
-using testing::showsNoInfinityOrNan;
-using testing::SightLines;
-using testing::startLines;
-using testing::TempWorkDir;
-using testing::writeFile;
-
-// What follows a message that waits for ENTER.
-const std::string waits = " \n \n                 press ENTER to continue...\n";
+using namespace testing;  // the scripted sessions and their helpers
 
 TEST(TypedValues, NumbersLargerThanANavigatorTypesKeepTheDefault) {
   // Temperature 25 C and pressure 1020 hPa typed in the editor; a sextant
@@ -50,7 +36,7 @@ TEST(TypedValues, NumbersLargerThanANavigatorTypesKeepTheDefault) {
     SightLines first;
     first.earth = "1\n\n25\n1020\n";  // the editor: Delta-T kept, 25 C, 1020 hPa, ENTER
     first.sextant = c.sextant;
-    const Session s = runProgram(startLines() + observation1(first) + "9\n\n");
+    const Session s = runProgram(firstSightAndStop(first));
     ASSERT_EQ(s.status, 0);
     EXPECT_TRUE(contains(s.output, std::string(" Sextant viewed: ") + c.shown + "\n")) << c.sextant;
     EXPECT_FALSE(contains(s.output, "Error in the measured values")) << c.sextant;
@@ -59,7 +45,7 @@ TEST(TypedValues, NumbersLargerThanANavigatorTypesKeepTheDefault) {
     EXPECT_TRUE(contains(record, "\n25.00 1020.00 \n")) << record;
     EXPECT_TRUE(showsNoInfinityOrNan(s.output + record)) << c.sextant;
 
-    const Session next = runProgram(startLines() + observation1({}) + "9\n\n");
+    const Session next = runProgram(firstSightAndStop({}));
     EXPECT_TRUE(contains(next.output, "    Temperature = 25.0 deg Celsius \n")) << c.sextant;
     EXPECT_TRUE(contains(next.output, "    Pressure    = 1020.0 hPa. \n")) << c.sextant;
   }
@@ -116,11 +102,11 @@ TEST(TypedValues, ADeltaTValueBeyondTheRangeNeitherWarnsNorShiftsTheAnswers) {
   writeFile("talvenor0x0.txt",
             "    2020   69.4 \n    2100   80.0 \n    2150   120.0 \n    2200   1e999 \n"
             "    2300   330.0 \n");
-  const Session s = runProgram(startLines() + observation1({}) + "\n" + observation2({}) +
-                               "\n4\n\n4\n\n9\n\n");
+  const Session s =
+      runProgram(startLines() + observation1({}) + "\n" + observation2({}) + "\n4\n\n4\n\n9\n\n");
   ASSERT_EQ(s.status, 0);
   EXPECT_FALSE(contains(s.output, "wrong sequence"));
-  EXPECT_TRUE(contains(s.output, " ==> Position =  -6.19 miles, away from star\n"));
+  EXPECT_TRUE(contains(s.output, readmeFirstIntercept));
   EXPECT_TRUE(contains(s.output, " ==> FINAL POSITION Fixed:\n"));
 }
 
@@ -133,10 +119,10 @@ TEST(TypedValues, OneLineIsOneAnswer) {
   first.date = "1989 10 19" + std::string(65, ' ') + "3 3 3";
   first.indexCorrection = "2.0" + std::string(60, ' ') + "7";
   first.heightOfEye = "20";
-  const Session s = runProgram(startLines() + observation1(first) + "9\n\n");
+  const Session s = runProgram(firstSightAndStop(first));
   EXPECT_TRUE(contains(s.output, " Time-UTC: 1 hour 45 min 11 sec\n"));
   EXPECT_TRUE(contains(s.output, " Indx corr. Ic: 2.0' Height of eye: 20.0m \n"));
-  EXPECT_TRUE(contains(s.output, " ==> Position =  -6.19 miles, away from star\n"));
+  EXPECT_TRUE(contains(s.output, readmeFirstIntercept));
 }
 
 TEST(TypedValues, AnglesAsTyped) {
@@ -153,14 +139,15 @@ TEST(TypedValues, AnglesAsTyped) {
       {"45.5", "27.5", " Latitude:  45 deg 30.00' \n", " Sextant viewed: Hs= 27 deg 30.00'\n"},
       {"-45.5 10", "-0.5", " Latitude:  -45 deg -40.00' \n",
        " Sextant viewed: Hs= 0 deg -30.00'\n"},
-      {"-49 17", "27.5 2", " Latitude:  -49 deg -17.00' \n", " Sextant viewed: Hs= 27 deg 32.00'\n"},
+      {"-49 17", "27.5 2", " Latitude:  -49 deg -17.00' \n",
+       " Sextant viewed: Hs= 27 deg 32.00'\n"},
   };
   for (const auto& c : cases) {
     TempWorkDir dir;
     SightLines first;
     first.latitude = c.latitude;
     first.sextant = c.sextant;
-    const Session s = runProgram(startLines() + observation1(first) + "9\n\n");
+    const Session s = runProgram(firstSightAndStop(first));
     EXPECT_TRUE(contains(s.output, c.latitudeShown)) << c.latitude;
     EXPECT_TRUE(contains(s.output, c.sextantShown)) << c.sextant;
   }
@@ -170,13 +157,13 @@ TEST(TypedValues, TheResetQuestionTakesAWholeLine) {
   // A date typed at the title's question resets nothing, and nothing of its
   // line reaches the next question or prompt.
   TempWorkDir dir;
-  const Session first = runProgram(startLines() + observation1({}) + "9\n\n");
+  const Session first = runProgram(firstSightAndStop({}));
   const std::string record = readFile("talvenor0x1.txt");
   ASSERT_FALSE(record.empty());
   const Session s = runProgram("1989 10 19\n\n" + observation1({}) + "9\n\n");
   EXPECT_TRUE(contains(s.output, " OK, - No RESET of files 0x0,0x1,0x2.txt\n"));
   EXPECT_FALSE(contains(s.output, "RESETTiNG"));
-  EXPECT_TRUE(contains(s.output, " ==> Position =  -6.19 miles, away from star\n"));
+  EXPECT_TRUE(contains(s.output, readmeFirstIntercept));
   EXPECT_EQ(readFile("talvenor0x1.txt"), record);
   // R alone resets; the missing second record is not called protected.
   std::filesystem::remove("talvenor0x2.txt");
@@ -192,28 +179,28 @@ TEST(TypedValues, EveryPauseSaysThatItWaits) {
     std::string input;
     const char* message;  // the text before the prompt
   } cases[] = {
-      {"the earth-conditions editor", "",
-       startLines() + observation1({.earth = "1\n\n25\n1020\n"}) + "9\n\n", ">> press 1020.0\n"},
-      {"the Julian calendar", "", startLines() + observation1({.date = "1500 10 19\n"}) + "9\n\n",
+      {"the earth-conditions editor", "", firstSightAndStop({.earth = "1\n\n25\n1020\n"}),
+       ">> press 1020.0\n"},
+      {"the Julian calendar", "", firstSightAndStop({.date = "1500 10 19\n"}),
        "\n Dates before 1582-OCT-5 are JULIAN calender\n"},
       {"the Delta-T file out of order", "    2020   69.4 \n    2010   66.0 \n    2040   70.0 \n",
-       "\n" + startLines() + observation1({.date = "2030 10 19", .time = "1 45 11\n"}) + "9\n\n",
+       "\n" + firstSightAndStop({.date = "2030 10 19", .time = "1 45 11\n"}),
        "? wrong sequence:2020\n"},
       {"a latitude beyond 90", "", startLines() + observation1({.latitude = "95 0"}),
        "\n??? ERROR, Latitude=95.000000\n"},
-      {"the star selected", "", startLines() + observation1({.body = "8", .star = "53"}) + "9\n\n",
+      {"the star selected", "", firstSightAndStop({.body = "8", .star = "53"}),
        " - Star selected: 53=Sirius\n"},
       {"a distance", "",
        startLines() + observation1({}) + "\n" + observation2({.speed = "-12"}) + "9\n\n",
        " Dist between Pos1 and Pos2=  12.00[nm]\n"},
-      {"the credits", "", startLines() + observation1({}) + "9\n\n", "           --- END ---\n"},
+      {"the credits", "", firstSightAndStop({}), credits},
   };
   for (const auto& c : cases) {
     TempWorkDir dir;
     if (!c.files.empty()) writeFile("talvenor0x0.txt", c.files);
     const Session s = runProgram(c.input);
     ASSERT_EQ(s.status, 0) << c.name;
-    EXPECT_TRUE(contains(s.output, c.message + waits)) << c.name;
+    EXPECT_TRUE(contains(s.output, c.message + waitsForEnter)) << c.name;
   }
 }
 

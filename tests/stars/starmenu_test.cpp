@@ -43,11 +43,10 @@ std::string menu(int offered) {
 
 // The echo of the star selected, and the pause after it with its prompt
 // when the menu reads.
-const std::string waits = " \n \n                 press ENTER to continue...\n";
 std::string echoUnread(const char* entry) {
   return std::string(" - Star selected: ") + entry + "\n";
 }
-std::string echo(const char* entry) { return echoUnread(entry) + waits; }
+std::string echo(const char* entry) { return echoUnread(entry) + testing::waitsForEnter; }
 
 TEST(Starlist, EmptyLineTakesTheDefault) {
   ScriptedConsole s("\n\n");
@@ -154,7 +153,7 @@ std::string listx(int offered) {
 std::string echoxUnread(const char* entry) {
   return std::string(" - Star selected= ") + entry + "\n";
 }
-std::string echox(const char* entry) { return echoxUnread(entry) + waits; }
+std::string echox(const char* entry) { return echoxUnread(entry) + testing::waitsForEnter; }
 
 TEST(Starlistx, ListPagesAndAnswer) {
   ScriptedConsole s("\nabc\n\n7\n\n");

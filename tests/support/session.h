@@ -32,18 +32,25 @@ inline Session runProgram(const std::string& input, int seconds = 60) {
 // The answers of one observation pass, one line each; an empty field is an
 // empty line, which keeps the default.
 struct SightLines {
-  std::string date, time;
-  std::string earth = "";           // observation 1: the earth-conditions answer
-  std::string latitude, longitude;  // observation 1
-  std::string course, speed;        // observation 2
-  std::string body;
-  std::string star;                          // for a star: the menu's answer (a pause follows)
-  std::string indexCorrection, heightOfEye;  // observation 1
-  std::string sextant;
+  std::string date{}, time{};
+  std::string earth{};                  // observation 1: the earth-conditions answer
+  std::string latitude{}, longitude{};  // observation 1
+  std::string course{}, speed{};        // observation 2
+  std::string body{};
+  std::string star{};                            // for a star: the menu's answer (a pause follows)
+  std::string indexCorrection{}, heightOfEye{};  // observation 1
+  std::string sextant{};
 };
 
 // The keys of the first screens: no reset, and ENTER to go on.
 inline std::string startLines() { return "\n\n"; }
+
+// Lines the sessions look for: the last line of the credits, and the
+// intercept of the README's first sight (the built-in defaults of
+// observation 1).
+inline constexpr const char* credits = "           --- END ---\n";
+inline constexpr const char* readmeFirstIntercept =
+    " ==> Position =  -6.19 miles, away from star\n";
 
 // Observation 1 from the example screen's pause to the ephemeris report's
 // pause, both included.
@@ -53,6 +60,12 @@ inline std::string observation1(const SightLines& s) {
   if (!s.star.empty()) in += s.star + "\n\n";
   in += s.indexCorrection + "\n" + s.heightOfEye + "\n" + s.sextant + "\n";
   return in + "\n";
+}
+
+// Observation 1 alone: the first screens, the sight, 9 at its menu to stop,
+// and ENTER at the credits.
+inline std::string firstSightAndStop(const SightLines& s) {
+  return startLines() + observation1(s) + "9\n\n";
 }
 
 // Observation 2 from its date to the ephemeris report's pause.

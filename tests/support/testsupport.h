@@ -16,6 +16,10 @@
 
 namespace talvenor::testing {
 
+// What follows a message that waits for ENTER (pausx): two blank lines and
+// the prompt.
+inline const std::string waitsForEnter = " \n \n                 press ENTER to continue...\n";
+
 // A console that reads the given text and collects what is printed.
 struct ScriptedConsole {
   explicit ScriptedConsole(const std::string& input) : in(input), con(in, out) {}
