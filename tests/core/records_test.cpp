@@ -62,6 +62,16 @@ TEST(Records, ANumberBeyondTheRangeStopsTheReadingThere) {
   EXPECT_EQ(r.line9First, 15);
 }
 
+TEST(Records, AFailedIntegerLendsNothingToALaterDecimal) {
+  // ".5" does not begin an integer year; the reading stops there, and the
+  // index correction, the first decimal field, does not take it.
+  ObservationRecord r = defaultRecord1();
+  scanRecord(".5 10 19 \n1 45 11 \n", r);
+  EXPECT_EQ(r.time.year, 1989);
+  EXPECT_EQ(r.indexCorrection, 2.0);
+  EXPECT_EQ(r.heightOfEye, 20.0);
+}
+
 TEST(Records, ValuesReadAreHeldToWhatTheDialoguesTake) {
   TempWorkDir dir;
   writeFile("talvenor0x2.txt",
