@@ -25,5 +25,10 @@ TEST(Bodies, APlanetIsNamedExactlyWhereThePlanetEphemerisGivesThePlace) {
   }
 }
 
+TEST(Bodies, OnlyTheCodesZeroToEightAreBodies) {
+  for (int code : {INT_MIN, -1, 9, 12, INT_MAX}) EXPECT_FALSE(isBodyCode(code)) << code;
+  for (int code = 0; code <= 8; ++code) EXPECT_TRUE(isBodyCode(code)) << code;
+}
+
 }  // namespace
 }  // namespace talvenor
