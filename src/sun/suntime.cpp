@@ -14,9 +14,11 @@ namespace {
 // turn-by-turn loop cannot run for ever.
 constexpr double maxTurnsByLoop = 1e6;
 
+// A whole turn, formed from pi as the routine writes it.
+constexpr double twoPi = pi13 + pi13;
+
 // Brings an angle in radians into [0, 2pi] a whole turn at a time.
 double intoTurn(double x) {
-  const double twoPi = pi13 + pi13;
   if (!(std::fabs(x) < maxTurnsByLoop * twoPi)) {
     double r = std::fmod(x, twoPi);  // NaN for infinite x
     if (r < 0) r = r + twoPi;
@@ -86,7 +88,6 @@ double daemmerung(int month, double lat) {
 
 void suntime(int year, int month, int day, double lon, double lat, int* riseHour, int* riseMinute,
              int* setHour, int* setMinute, int* riseAzimuth, int* setAzimuth, int* twilight) {
-  const double twoPi = pi13 + pi13;
   const double jd = julday(year, month, day, 12, 0, 0);
   const double T = julianCenturies(jd);
 
