@@ -20,14 +20,18 @@ bool pastPole(double lat) {
 int verspos(double jd1, double jd2, double speed, double course, double lat, double lon,
             double* lat2, double* lon2) {
   const double hours = (jd2 - jd1) * 24;
+  // The signed run: negative when the second sight is the earlier one, so
+  // that the position is sailed back along the course. A distance typed
+  // (a negative speed) is sailed forward whatever the times.
   double d = speed * hours;
   if (speed < 0) d = -speed;
-  int flag = d > 2000 ? runTooLong : runReckoned;
-  // Five steps a whole nautical mile, at most 1000; a run under a mile is
-  // sailed in one step.
-  int n = itrunc(5 * std::floor(d));
+  const double size = std::fabs(d);
+  int flag = size > 2000 ? runTooLong : runReckoned;
+  // Five steps a whole nautical mile of the run's size, at most 1000; a run
+  // under a mile is sailed in one step.
+  int n = itrunc(5 * std::floor(size));
   if (n > 1000) n = 1000;
-  if (n < 1 && d > 0) n = 1;
+  if (n < 1 && size > 0) n = 1;
   if (n > 0) {
     const double s = d / n;
     const double dLat = cosd(course) * s / 60;

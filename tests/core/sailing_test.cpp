@@ -54,12 +54,45 @@ TEST(Verspos, EveryRunIsSailedHoweverShort) {
   double lat, lon;
   verspos(0, 0, -1.0, 0, 10, 20, &lat, &lon);
   EXPECT_NEAR(lat, 10 + 1.0 / 60, 1e-12);
-  // No run: a speed of 0, or a later first sight at a positive speed.
+  // No run: a speed of 0.
   EXPECT_EQ(verspos(0, 3 * hour, 0, 45, 10, 20, &lat, &lon), runReckoned);
   EXPECT_EQ(lat, 10);
   EXPECT_EQ(lon, 20);
-  EXPECT_EQ(verspos(1, 0, 15, 45, 10, 20, &lat, &lon), runReckoned);  // jd2 before jd1
-  EXPECT_EQ(lat, 10);
+}
+
+TEST(Verspos, ASecondSightBeforeTheFirstSailsBack) {
+  // The second instant six hours (or 3.25 hours) before the first: a speed
+  // carries the position back along the course, to where the ship was at
+  // the earlier sight. From 10 N 20 E; the positions on the rhumb line
+  // worked out by Mercator sailing outside the program (tools/rhumb_line.py).
+  // A distance typed is sailed forward whatever the times.
+  const struct {
+    double jd1, speed, course;
+    double lat, lon;
+  } runs[] = {
+      {6 * hour, 12, 45, 9.1514718626, 19.1394735850},        // 72 nm back, 360 steps
+      {6 * hour, 0.9, 200, 10.0845723359, 20.0312607516},     // 5.4 nm back
+      {3.25 * hour, 15, 45, 9.4254757403, 19.4171181561},     // 48.75 nm back
+      {6 * hour, -5.4, 20, 10.0845723359, 20.0312607516},     // 5.4 nm forward
+  };
+  for (const auto& r : runs) {
+    double lat, lon;
+    EXPECT_EQ(verspos(r.jd1, 0, r.speed, r.course, 10, 20, &lat, &lon), runReckoned);
+    EXPECT_NEAR(lat, r.lat, 2e-6) << r.speed << " " << r.course;
+    EXPECT_NEAR(lon, r.lon, 2e-6) << r.speed << " " << r.course;
+  }
+  // Sailed forward and then back over the same run, the position returns.
+  double lat, lon, back, backLon;
+  verspos(0, 6 * hour, 12, 45, 10, 20, &lat, &lon);
+  verspos(6 * hour, 0, 12, 45, lat, lon, &back, &backLon);
+  EXPECT_NEAR(back, 10, 1e-9);
+  EXPECT_NEAR(backLon, 20, 1e-9);
+  // The size of a run backwards counts towards the 2000-mile limit.
+  EXPECT_EQ(verspos(200 * hour, 0, 15, 45, 10, 20, &lat, &lon), runTooLong);
+  EXPECT_LT(lat, 10);
+  EXPECT_EQ(verspos(100 * hour, 0, 15, 45, 10, 20, &lat, &lon), runReckoned);
+  // And the pole is found going backwards too.
+  EXPECT_EQ(verspos(3 * hour, 0, 15, 180, 89.5, 0, &lat, &lon), runReachedPole);
 }
 
 TEST(Verspos, ReachingThePole) {

@@ -156,6 +156,40 @@ TEST(FixSession, SlowRunsAreSailed) {
   }
 }
 
+TEST(FixSession, SightsTypedLaterFirstAreSailedBack) {
+  // The same two Sun sights three hours either side of noon on 2024-03-21,
+  // typed in reversed order: observation 1 is the afternoon sight, taken
+  // after a run of six hours, observation 2 the morning sight at 40 N 20 W.
+  // The run follows the order of the instants: from the afternoon
+  // position it is sailed back along the course, and the fix is the
+  // morning position. The afternoon positions are worked out on the rhumb
+  // line by Mercator sailing (tools/rhumb_line.py), the sextant altitudes
+  // with ERFA (tools/sight_reference.py).
+  const struct {
+    const char* course;
+    const char* speed;
+    const char* estimatedLatitude;
+    const char* estimatedLongitude;
+    const char* afternoonSextant;
+    const char* runLine;
+  } runs[] = {
+      // 72 nm on 045 to 40.84853 N 18.88534 W.
+      {"45", "12", "41 0", "-18 40", "31 49.2222", " Tdif(hours)= -6.00 Dist(nm)= -72.00\n"},
+      // 5.4 nm on 200 to 39.91543 N 20.04016 W.
+      {"200", "0.9", "40 5", "-20 15", "33 3.5550", " Tdif(hours)= -6.00 Dist(nm)= -5.40\n"},
+  };
+  for (const auto& r : runs) {
+    const SightsRun run =
+        runSights({r.estimatedLatitude, r.estimatedLongitude, "2024 3 21", "16 27 10",
+                   r.afternoonSextant, "2024 3 21", "10 27 10", "32 58.1661", r.course, r.speed},
+                  2);
+    EXPECT_TRUE(contains(run.session.output, r.runLine)) << r.speed;
+    EXPECT_FALSE(contains(run.session.output, "bad intersection")) << r.speed;
+    EXPECT_TRUE(run.fix.final) << r.speed;
+    EXPECT_TRUE(within(run.fix, 40, -20, 0.3)) << r.speed;
+  }
+}
+
 TEST(FixSession, NoonSightsAMinuteApartAreNotCrossed) {
   // At 40 N 20 W on 2024-03-21 the Sun bears 179.94 degrees at 13:26:50 UT
   // and 180.33 at 13:27:50: the lines of position cross at 0.4 degrees, and

@@ -129,13 +129,15 @@ TEST(InputSession, RecordValuesAreHeldToTheDialoguesLimits) {
     const char* lines1to8;
     const char* line9;
     const char* shown[3];
+    const char* date2;  // observation 2's, typed after observation 1's (no run backwards)
   } cases[] = {
       {"beyond the limits",
        "99999 10 19 \n1 45 11 \n-49 -17.0 \n90 38.0 \n0 43 \n27 2.0 0 \n"
        "2.00 1e300 \n0.00 180.00 3.14 \n",
        "1e308 -5 \n",
        {" [Default: 5999 10 19 ] Input: ", "    Temperature = 1999.0 deg Celsius \n",
-        "    Pressure    = 0.0 hPa. \n"}},
+        "    Pressure    = 0.0 hPa. \n"},
+       "5999 10 19"},
       // A number beyond the double range does not convert: it and every
       // later field keep their values.
       {"not finite",
@@ -143,14 +145,17 @@ TEST(InputSession, RecordValuesAreHeldToTheDialoguesLimits) {
        "2.00 20.00 \n0.00 180.00 3.14 \n",
        "1e999 900 \n",
        {" [Default: 1989 10 19 ] Input: ", "    Temperature = 15.0 deg Celsius \n",
-        "    Pressure    = 1013.2 hPa. \n"}},
+        "    Pressure    = 1013.2 hPa. \n"},
+       ""},
   };
   for (const auto& c : cases) {
     TempWorkDir dir;
     writeFile("talvenor0x1.txt", std::string(c.lines1to8) + c.line9);
     // The date is kept, so that the year read is the year used.
+    SightLines second;
+    second.date = c.date2;
     const Session s =
-        runProgram(startLines() + observation1({}) + "\n" + observation2({}) + "\n9\n\n");
+        runProgram(startLines() + observation1({}) + "\n" + observation2(second) + "\n9\n\n");
     for (const char* shown : c.shown) EXPECT_TRUE(contains(s.output, shown)) << c.name << shown;
     EXPECT_FALSE(contains(s.output, "nan")) << c.name;
     EXPECT_TRUE(contains(s.output, "POSITION Fixed")) << c.name;
