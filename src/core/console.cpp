@@ -40,6 +40,18 @@ bool beyondTypedNumbers(const char* field) {
   return used != 0 && !(std::fabs(value) <= typedNumberLimit);
 }
 
+// The fields of a line as the field readers cut it: one blank, then the line
+// up to a NUL, without the white space and separators at its end, which
+// form no field. A line of nothing but blanks, tabs and its line end thus
+// holds no field, as an empty line.
+std::string fieldText(const std::string& line) {
+  std::string fields = " " + line;
+  fields.resize(std::strlen(fields.c_str()));
+  while (!fields.empty() && (isSpace(fields.back()) || isSeparator(fields.back())))
+    fields.pop_back();
+  return fields;
+}
+
 template <class T, class Convert>
 T readField(Console& con, std::string& line, int n, T fallback, Convert convert) {
   if (n <= 1) {
@@ -48,10 +60,9 @@ T readField(Console& con, std::string& line, int n, T fallback, Convert convert)
       line.clear();
       return fallback;
     }
-    if (line.size() <= 1) return fallback;
     n = 1;
   }
-  std::string fields = " " + line;
+  std::string fields = fieldText(line);
   const char* field = nthField(fields.data(), n);
   if (field == nullptr || beyondTypedNumbers(field)) return fallback;
   return convert(field);

@@ -70,9 +70,11 @@ class Console {
 
 // Field n (counted from 1) of a line of numbers separated by blanks, commas or
 // semicolons; n <= 1 reads a new line, a larger n takes the line read last.
-// An empty line, or a line with fewer than n fields, gives the default; a
-// field that is not a number gives 0, and a number larger in size than a
-// navigator types (1e7, 1e999) the default, in the integer readers too.
+// Blanks, tabs and separators at the end of a line form no field, so that a
+// line of nothing but blanks and tabs is an empty line. An empty line, or a
+// line with fewer than n fields, gives the default; a field that is not a
+// number gives 0, and a number larger in size than a navigator types (1e7,
+// 1e999) the default, in the integer readers too.
 int parsenth(Console& con, int n, int fallback);
 int parse4nth(Console& con, int autoflag, int n, int fallback);  // autoflag 1: no reading
 double parsefd(Console& con, int n, double fallback);

@@ -18,7 +18,9 @@ TEST(Parsenth, FirstFieldOfANewLine) {
     const char* line;
     int expected;
   } cases[] = {
-      {"\n", 7}, {"12\n", 12}, {"a\n", 0}, {" \n", 0}, {"12,30\n", 12}, {"  -5 ;4\n", -5},
+      {"\n", 7}, {"12\n", 12}, {"a\n", 0}, {"12,30\n", 12}, {"  -5 ;4\n", -5},
+      // Blanks, tabs and separators alone are an empty line.
+      {" \n", 7}, {"\t\n", 7}, {" \t  \t\n", 7}, {" \t\r\n", 7}, {",\n", 7}, {" ; ,\n", 7},
   };
   for (const auto& c : cases) {
     ScriptedConsole s(c.line);
@@ -42,12 +44,19 @@ TEST(Parsenth, BeforeAnyLineLaterFieldsGiveTheDefault) {
 }
 
 TEST(Parse4nth, DateLineFields) {
+  for (const char* line : {"2024 \n", "2024\t\n", "2024 , \n", "2024;\t \n"}) {
+    // Blanks, tabs and separators after the last number form no field: the
+    // month and the day keep their defaults.
+    ScriptedConsole s(line);
+    EXPECT_EQ(parse4nth(s.con, 0, 1, 1989), 2024) << line;
+    EXPECT_EQ(parse4nth(s.con, 0, 2, 10), 10) << line;
+    EXPECT_EQ(parse4nth(s.con, 0, 3, 19), 19) << line;
+  }
   {
-    // The line end after a blank forms a field of its own: month 0.
-    ScriptedConsole s("2024 \n");
-    EXPECT_EQ(parse4nth(s.con, 0, 1, 1989), 2024);
-    EXPECT_EQ(parse4nth(s.con, 0, 2, 10), 0);
-    EXPECT_EQ(parse4nth(s.con, 0, 3, 19), 19);
+    ScriptedConsole s("1 45 \n");
+    EXPECT_EQ(parse4nth(s.con, 0, 1, 5), 1);
+    EXPECT_EQ(parse4nth(s.con, 0, 2, 0), 45);
+    EXPECT_EQ(parse4nth(s.con, 0, 3, 50), 50);  // the second keeps its default
   }
   {
     // A tab is no separator.
@@ -79,10 +88,13 @@ TEST(Parsers, EachReaderKeepsItsOwnLine) {
 }
 
 TEST(Parsefd, DoubleFields) {
-  ScriptedConsole s("-12.5e1;x\n\n");
+  ScriptedConsole s("-12.5e1;x\n\n \t \n3.5 \t\n");
   EXPECT_EQ(parsefd(s.con, 1, 2.0), -125.0);
   EXPECT_EQ(parsefd(s.con, 2, 2.0), 0.0);
   EXPECT_EQ(parsefd(s.con, 1, 2.0), 2.0);
+  EXPECT_EQ(parsefd(s.con, 1, 2.0), 2.0);  // blanks and a tab: an empty line
+  EXPECT_EQ(parsefd(s.con, 1, 2.0), 3.5);
+  EXPECT_EQ(parsefd(s.con, 2, 2.0), 2.0);  // the trailing blank and tab form no field
 }
 
 TEST(Readers, OneLineIsOneAnswer) {

@@ -125,6 +125,46 @@ TEST(TypedValues, OneLineIsOneAnswer) {
   EXPECT_TRUE(contains(s.output, readmeFirstIntercept));
 }
 
+TEST(TypedValues, BlanksAndTabsNobodyCanSeeChangeNothing) {
+  // The README's session with every answer left to its default, but typed
+  // as blanks and tabs, or with blanks, tabs and separators after the last
+  // number: at the integer prompts of date and time, the decimal prompts,
+  // the angle prompts, the body, the menus. Each is an empty line, or the
+  // numbers typed before it: the README's intercepts and fix follow.
+  TempWorkDir dir;
+  const SightLines first{.date = "1989 10 \t",
+                         .time = "1 45 ",
+                         .earth = " ",
+                         .latitude = " \t ",
+                         .longitude = "\t",
+                         .body = " ",
+                         .indexCorrection = "\t",
+                         .heightOfEye = "  ",
+                         .sextant = "27 2 \t"};
+  const SightLines second{.date = "1989 10 19 ,",
+                          .time = "5 0 50;",
+                          .course = " ",
+                          .speed = "\t ",
+                          .body = "\t",
+                          .sextant = " , "};
+  const std::string menu = " ## ENTER: 1=restart, 4=iterate, 9=stop:";
+  const Session s = runProgram(startLines() + observation1(first) + " \t\n" +
+                               observation2(second) + "\t\n \n9\n\n");
+  ASSERT_EQ(s.status, 0);
+  EXPECT_TRUE(contains(s.output, " Time-UTC: 1 hour 45 min 11 sec\n"));
+  EXPECT_TRUE(contains(s.output, " Time-UTC: 5 hour 0 min 50 sec\n"));
+  EXPECT_TRUE(contains(s.output, " Indx corr. Ic: 2.0' Height of eye: 20.0m \n"));
+  EXPECT_TRUE(contains(s.output, " Course: 128.00  Velocity: 15.00\n"));
+  EXPECT_TRUE(contains(s.output, readmeFirstIntercept));
+  EXPECT_TRUE(contains(s.output, " ==> Position =  -4.77 miles, away from star\n"));
+  EXPECT_TRUE(contains(s.output, "    Latitude  =  -49 deg -50.66' \n"));
+  EXPECT_TRUE(contains(s.output, "    Longitude =   91 deg 29.07' \n"));
+  // The blank at observation 1's menu went on, and the one at the final
+  // menu asked again.
+  EXPECT_EQ(count(s.output, "E X A M P L E"), 1u);
+  EXPECT_EQ(count(s.output, menu), 2u);
+}
+
 TEST(TypedValues, AnglesAsTyped) {
   const struct {
     const char* latitude;
