@@ -3,6 +3,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -188,15 +189,24 @@ void lies2(Console& con, double degreesDefault, double minutesDefault, double* d
            double* minutes) {
   con.printf("[Default: %.0f %.2f ] ", degreesDefault, minutesDefault);
   con.print("Input: ");
-  const std::string line = readAnswer(con);
+  std::string line = readAnswer(con);
+  // Commas and semicolons separate the degrees from the minutes, as they
+  // separate the numbers of every other line.
+  std::replace_if(line.begin(), line.end(), isSeparator, ' ');
   double d = degreesDefault;
   double m = minutesDefault;
   FieldScanner scanner(line, typedNumberLimit);
   const bool degreesTyped = scanner.scan(d);
+  // Degrees written with a decimal point (or with a fraction, as 275e-1)
+  // are decimal degrees: 27.0 is 27 deg 0', not 27 deg and the minutes on
+  // offer.
+  const bool decimalDegrees =
+      degreesTyped &&
+      (scanner.lastNumber().find('.') != std::string_view::npos || d != std::trunc(d));
   const bool minutesTyped = degreesTyped && scanner.scan(m);
-  const double wholeDegrees = std::trunc(d);
-  if (degreesTyped && d != wholeDegrees) {
-    // A fraction of a degree is minutes, with any minutes typed after it.
+  if (decimalDegrees) {
+    // The fraction of a degree is minutes, with any minutes typed after it.
+    const double wholeDegrees = std::trunc(d);
     m = std::fabs(d - wholeDegrees) * 60 + (minutesTyped ? std::fabs(m) : 0);
     d = wholeDegrees;  // keeps the sign, -0 included
   }

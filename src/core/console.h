@@ -79,12 +79,15 @@ int parsenth(Console& con, int n, int fallback);
 int parse4nth(Console& con, int autoflag, int n, int fallback);  // autoflag 1: no reading
 double parsefd(Console& con, int n, double fallback);
 
-// An angle typed as degrees and minutes, handed back as whole degrees and
-// decimal minutes: the degrees carry the sign, also a minus on 0 degrees
-// (-0 30 is 0 deg 30' south or west); without one, 0 degrees leave the sign
-// to the minutes (0 -30). A fraction of a degree goes into the minutes,
-// which are then 0 unless typed too (27.5 is 27 deg 30', 27.5 2 is 27 deg
-// 32'). Numbers not typed keep their defaults. Prints its own prompt.
+// An angle typed as degrees and minutes, separated by blanks, commas or
+// semicolons, handed back as whole degrees and decimal minutes: the degrees
+// carry the sign, also a minus on 0 degrees (-0 30 is 0 deg 30' south or
+// west); without one, 0 degrees leave the sign to the minutes (0 -30).
+// Degrees written with a decimal point are decimal degrees: their fraction
+// goes into the minutes, which are then 0 unless typed too (27.0 is 27 deg
+// 0', 27.5 is 27 deg 30', 27.5 2 is 27 deg 32'). Whole degrees typed alone
+// keep the minutes on offer; numbers not typed keep their defaults. Prints
+// its own prompt.
 void lies2(Console& con, double degreesDefault, double minutesDefault, double* degrees,
            double* minutes);
 // One number under a prompt chosen by `type` (0, 1, 2, 3+ show the default

@@ -100,7 +100,7 @@ bool FieldScanner::scan(int& value) {
   if (!acceptable(&asNumber, &number)) return stop();
   const std::size_t used = scanInt(text_.substr(pos_), value);
   if (used == 0) return stop();
-  pos_ += used;
+  advance(used);
   return true;
 }
 
@@ -111,8 +111,14 @@ bool FieldScanner::scan(double& value) {
   double number;
   if (!acceptable(&used, &number) || used == 0) return stop();
   value = number;
-  pos_ += used;
+  advance(used);
   return true;
+}
+
+void FieldScanner::advance(std::size_t used) {
+  lastStart_ = pos_;
+  lastLength_ = used;
+  pos_ += used;
 }
 
 void FieldScanner::skipSpace() { pos_ = skipSpaces(text_, pos_); }

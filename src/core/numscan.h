@@ -42,6 +42,8 @@ class FieldScanner {
   bool scan(int& value);
   bool scan(double& value);
   void skipSpace();
+  // The text of the number the last successful scan converted.
+  std::string_view lastNumber() const { return text_.substr(lastStart_, lastLength_); }
 
   // Scans the fields in order and stops at the first that does not convert;
   // after a complete scan the white space that follows is skipped too (the
@@ -56,12 +58,14 @@ class FieldScanner {
 
  private:
   bool stop();
+  void advance(std::size_t used);  // past a number converted
   // False, having passed over it, when the number at the current place is
   // one that is refused: not finite, or beyond the limit.
   bool acceptable(std::size_t* used, double* number);
 
   std::string_view text_;
   std::size_t pos_ = 0;
+  std::size_t lastStart_ = 0, lastLength_ = 0;
   double limit_;
   bool stopped_ = false;
 };

@@ -212,8 +212,12 @@ TEST(Lies2, SignRule) {
       {"-49 17\n", -49, -17},
       {"0 -30\n", 0, -30},
       {"0 30\n", 0, 30},
-      {"27,5\n", 27, 17},
       {"  27   5 \n", 27, 5},
+      // Commas and semicolons separate, as on every other line.
+      {"27,5\n", 27, 5},
+      {"-48;30\n", -48, -30},
+      {"26 , 50\n", 26, 50},
+      {"-0;30\n", -0.0, -30},
       {"-49 -17\n", -49, -17},
       // A minus on 0 degrees is the angle's.
       {"-0 30\n", -0.0, -30},
@@ -226,6 +230,16 @@ TEST(Lies2, SignRule) {
       {"12.5 -3\n", 12, 33},
       {"-45.25 -1\n", -45, -16},
       {"0.5 -10\n", 0, 40},
+      // Degrees with a decimal point are decimal degrees, whole or not;
+      // whole degrees alone keep the minutes on offer.
+      {"27.0\n", 27, 0},
+      {"27.\n", 27, 0},
+      {"27.25\n", 27, 15},
+      {"-27.0\n", -27, -0.0},
+      {"27.0 5\n", 27, 5},
+      {"2.7e1\n", 27, 0},
+      {"275e-1\n", 27, 30},
+      {"27e0\n", 27, 17},
       // No number, or one larger than a navigator types, keeps the default.
       {"x 5\n", -49, -17},
       {"1e7 5\n", -49, -17},

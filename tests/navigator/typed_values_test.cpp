@@ -181,6 +181,11 @@ TEST(TypedValues, AnglesAsTyped) {
        " Sextant viewed: Hs= 0 deg -30.00'\n"},
       {"-49 17", "27.5 2", " Latitude:  -49 deg -17.00' \n",
        " Sextant viewed: Hs= 27 deg 32.00'\n"},
+      // Commas and semicolons separate degrees and minutes.
+      {"-48;30", "26,50", " Latitude:  -48 deg -30.00' \n",
+       " Sextant viewed: Hs= 26 deg 50.00'\n"},
+      // Degrees with a decimal point are decimal degrees, also when whole.
+      {"-49.0 17", "27.0", " Latitude:  -49 deg -17.00' \n", " Sextant viewed: Hs= 27 deg 0.00'\n"},
   };
   for (const auto& c : cases) {
     TempWorkDir dir;
