@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #include "angles.h"
 #include "format.h"
@@ -34,13 +35,6 @@ char* nthField(char* text, int n) {
   }
 }
 
-// A typed field that starts with a number larger than a navigator types.
-bool beyondTypedNumbers(const char* field) {
-  double value = 0;
-  const std::size_t used = scanDouble(std::string_view(field, std::strlen(field)), value);
-  return used != 0 && !(std::fabs(value) <= typedNumberLimit);
-}
-
 // The fields of a line as the field readers cut it: one blank, then the line
 // up to a NUL, without the white space and separators at its end, which
 // form no field. A line of nothing but blanks, tabs and its line end thus
@@ -53,8 +47,13 @@ std::string fieldText(const std::string& line) {
   return fields;
 }
 
-template <class T, class Convert>
-T readField(Console& con, std::string& line, int n, T fallback, Convert convert) {
+// Field n of the line a field reader reads (n <= 1 reads a new line). A
+// missing field, and a number larger than a navigator types, give
+// `fallback`; a field that is no number gives 0. An integer field takes a
+// number whose value is whole, however written (2e3 is 2000), and gives
+// `notWhole` for one with a fraction.
+template <class T>
+T readField(Console& con, std::string& line, int n, T fallback, T notWhole) {
   if (n <= 1) {
     if (!con.readLine(line)) {
       // End of input: no line, and no fields left for the later calls either.
@@ -65,8 +64,16 @@ T readField(Console& con, std::string& line, int n, T fallback, Convert convert)
   }
   std::string fields = fieldText(line);
   const char* field = nthField(fields.data(), n);
-  if (field == nullptr || beyondTypedNumbers(field)) return fallback;
-  return convert(field);
+  if (field == nullptr) return fallback;
+  double value = 0;
+  const std::size_t used = scanDouble(std::string_view(field, std::strlen(field)), value);
+  if (used != 0 && !(std::fabs(value) <= typedNumberLimit)) return fallback;
+  if constexpr (std::is_same_v<T, int>) {
+    if (value != std::trunc(value)) return notWhole;
+    return static_cast<int>(value);
+  } else {
+    return value;
+  }
 }
 
 // The line read by lies2 and lies1, which keep no line between calls.
@@ -172,17 +179,23 @@ void Console::discardPending() {
   atLineStart_ = true;
 }
 
-int parsenth(Console& con, int n, int fallback) {
-  return readField(con, con.parsenthLine, n, fallback, toInt);
+int parsenth(Console& con, int n, int fallback) { return parsenth(con, n, fallback, fallback); }
+
+int parsenth(Console& con, int n, int fallback, int notWhole) {
+  return readField(con, con.parsenthLine, n, fallback, notWhole);
 }
 
 int parse4nth(Console& con, int autoflag, int n, int fallback) {
+  return parse4nth(con, autoflag, n, fallback, fallback);
+}
+
+int parse4nth(Console& con, int autoflag, int n, int fallback, int notWhole) {
   if (autoflag == 1) return fallback;
-  return readField(con, con.parse4nthLine, n, fallback, toInt);
+  return readField(con, con.parse4nthLine, n, fallback, notWhole);
 }
 
 double parsefd(Console& con, int n, double fallback) {
-  return readField(con, con.parsefdLine, n, fallback, toDouble);
+  return readField(con, con.parsefdLine, n, fallback, fallback);
 }
 
 void lies2(Console& con, double degreesDefault, double minutesDefault, double* degrees,

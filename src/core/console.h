@@ -75,8 +75,15 @@ class Console {
 // line with fewer than n fields, gives the default; a field that is not a
 // number gives 0, and a number larger in size than a navigator types (1e7,
 // 1e999) the default, in the integer readers too.
+//
+// The integer readers take a number whose value is whole, however it is
+// written (2e3 is 2000, 2.0 is 2). A number with a fraction (2.5, 1e-5) is
+// refused: it gives the default, or `notWhole` where the caller names a value
+// of its own for it (a prompt that asks again names one it refuses).
 int parsenth(Console& con, int n, int fallback);
+int parsenth(Console& con, int n, int fallback, int notWhole);
 int parse4nth(Console& con, int autoflag, int n, int fallback);  // autoflag 1: no reading
+int parse4nth(Console& con, int autoflag, int n, int fallback, int notWhole);
 double parsefd(Console& con, int n, double fallback);
 
 // An angle typed as degrees and minutes, separated by blanks, commas or

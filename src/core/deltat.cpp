@@ -136,20 +136,26 @@ std::optional<double> deltaTFromFile(Console& con, int year) {
     return std::nullopt;
   }
 
-  // Entries 0 and 1 are fixed; the file's records 2, 3, ... follow, up to the
-  // first with a year of 3000 or more. A record that does not convert keeps
-  // the values of the read before it in what it did not convert, and so does
-  // every read after it; such entries take part in the order check but give
-  // no value. The reading stops once a failed read stands three times.
+  // Entries 0 and 1 are fixed; the file's records 2, 3, ... follow, one to a
+  // line (lines of nothing but white space are passed over, numbers after a
+  // record's two are ignored), up to the first with a year of 3000 or more.
+  // A line that is no whole record (its year or value missing, no number,
+  // beyond the range of the arithmetic, or a year with a fraction) ends the
+  // reading: it keeps the values of the read before it in what it did not
+  // convert, and so does every read after it; such entries take part in the
+  // order check but give no value. The reading stops once a failed read
+  // stands three times.
   std::vector<int> years(1);
   std::vector<double> values(1);
   int recordYear = 0;
   double recordValue = 0;
   int failedReads = 0;
   int lastConverted = 1;  // the last entry of a record read whole
-  FieldScanner scanner(text);
+  std::size_t at = 0;
   while (recordYear < 3000 && failedReads < 3) {
-    const bool whole = scanner.scanAll(recordYear, recordValue) == 2;
+    std::string_view line;
+    const bool whole = failedReads == 0 && nextLineWithText(text, at, line) &&
+                       FieldScanner(line).scanAll(recordYear, recordValue) == 2;
     recordYear = limitYear(recordYear);
     recordValue = limitDeltaT(recordValue);
     years.push_back(recordYear);

@@ -95,13 +95,27 @@ bool FieldScanner::acceptable(std::size_t* used, double* number) {
 bool FieldScanner::scan(int& value) {
   if (stopped_) return false;
   skipSpace();
-  std::size_t asNumber;
+  std::size_t used;
   double number;
-  if (!acceptable(&asNumber, &number)) return stop();
-  const std::size_t used = scanInt(text_.substr(pos_), value);
-  if (used == 0) return stop();
+  if (!acceptable(&used, &number) || used == 0) return stop();
+  if (number != std::trunc(number)) {
+    // A fraction in a whole-number field: refused, and passed over whole.
+    pos_ += used;
+    return stop();
+  }
+  if (number >= static_cast<double>(INT_MAX))
+    value = INT_MAX;
+  else if (number <= static_cast<double>(INT_MIN))
+    value = INT_MIN;
+  else
+    value = static_cast<int>(number);
   advance(used);
   return true;
+}
+
+bool FieldScanner::atEnd() {
+  skipSpace();
+  return pos_ >= text_.size();
 }
 
 bool FieldScanner::scan(double& value) {
@@ -122,5 +136,17 @@ void FieldScanner::advance(std::size_t used) {
 }
 
 void FieldScanner::skipSpace() { pos_ = skipSpaces(text_, pos_); }
+
+bool nextLineWithText(std::string_view text, std::size_t& pos, std::string_view& line) {
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    line = text.substr(pos, end - pos);
+    pos = end < text.size() ? end + 1 : end;
+    for (char c : line)
+      if (!isSpace(c)) return true;
+  }
+  return false;
+}
 
 }  // namespace talvenor

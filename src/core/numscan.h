@@ -33,7 +33,10 @@ double toDouble(const char* field);
 // well and its variables keep their values. A number beyond the double range,
 // or larger in size than the scanner's limit, does not convert either: it is
 // passed over whole and stops the scan too, so that no later field reads its
-// digits (an integer field does not take the 1 of 1e999).
+// digits (an integer field does not take the 1 of 1e999). A whole-number
+// field takes a number whose value is whole, however it is written (2e3 is
+// 2000, 2.0 is 2; beyond the int range it is held to it), and refuses one
+// with a fraction in the same way (2.5 is not read as 2 and .5).
 class FieldScanner {
  public:
   explicit FieldScanner(std::string_view text, double limit = std::numeric_limits<double>::max())
@@ -42,6 +45,8 @@ class FieldScanner {
   bool scan(int& value);
   bool scan(double& value);
   void skipSpace();
+  // True when nothing but white space is left.
+  bool atEnd();
   // The text of the number the last successful scan converted.
   std::string_view lastNumber() const { return text_.substr(lastStart_, lastLength_); }
 
@@ -69,5 +74,9 @@ class FieldScanner {
   double limit_;
   bool stopped_ = false;
 };
+
+// The next line of `text` from `pos` on that holds more than white space,
+// without its line end; `pos` moves past it. False when there is none.
+bool nextLineWithText(std::string_view text, std::size_t& pos, std::string_view& line);
 
 }  // namespace talvenor

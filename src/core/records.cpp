@@ -112,15 +112,20 @@ std::string formatRecord(const ObservationRecord& record) {
 }
 
 void scanRecord(std::string_view text, ObservationRecord& r) {
-  // One scan per line: a field that does not convert stops it, and every
-  // later scan fails at the same place, so that the later fields keep their
-  // values; after a whole line the white space up to the next is skipped.
-  FieldScanner scanner(text);
+  // Each record line from a line of the file: lines of nothing but white
+  // space are passed over, a line that ends early leaves the rest of its
+  // fields as they are, and numbers after a line's fields are ignored, so
+  // that no line lends a field to another. A field that does not convert
+  // ends the reading there: it and every later field keep their values.
+  std::size_t at = 0;
   for (const Line& line : recordLines) {
-    bool whole = true;
-    for (const Field& field : line.fields)
-      if (whole && field.format != Format::none) whole = scanField(scanner, field, r);
-    if (whole) scanner.skipSpace();
+    std::string_view textLine;
+    if (!nextLineWithText(text, at, textLine)) return;
+    FieldScanner scanner(textLine);
+    for (const Field& field : line.fields) {
+      if (field.format == Format::none || scanner.atEnd()) break;
+      if (!scanField(scanner, field, r)) return;
+    }
   }
 }
 

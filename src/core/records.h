@@ -35,9 +35,13 @@ const char* recordFileName(int observation);
 // record reads back whole.
 std::string formatRecord(const ObservationRecord& record);
 
-// Reads the fields in order into `record`. A field that does not convert (no
-// number, or one beyond the double range) stops the reading there: it and
-// every later field keep the values they had.
+// Reads the fields in order into `record`, each record line from a line of
+// its own (lines of nothing but white space are passed over). A line that
+// ends early leaves its later fields as they are, and numbers after a line's
+// fields are ignored: no line lends a field to another. A field that does
+// not convert (no number, one beyond the double range, or a fraction in a
+// whole-number field) stops the reading there: it and every later field
+// keep the values they had.
 void scanRecord(std::string_view text, ObservationRecord& record);
 
 // Holds the values that the dialogues limit (year, body code, height of eye,

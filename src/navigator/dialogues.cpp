@@ -203,13 +203,14 @@ void bodyInput(Console& con, RunState& run) {
   con.line(" 2=MOON lower rim,   3=UPPER rim of MOON");
   con.line(" 4=VENUS, 5=MARS 6=JUPITER 7=SATURN 8=*STAR*");
   con.line("");
-  // A code outside 0 to 8 names no body: it is refused and asked again. The
-  // default always names one, so the re-run and the end of input never
-  // come back here.
+  // A code outside 0 to 8, or a number with a fraction, names no body: it is
+  // refused and asked again. The default always names one, so the re-run
+  // and the end of input never come back here.
   const int offered = limitBodyCode(run.body);
+  constexpr int noBody = -1;
   for (;;) {
     con.printf("###>  [Default: %d  ]   Input: ", offered);
-    const int typed = parse4nth(con, run.autoflag, 1, offered);
+    const int typed = parse4nth(con, run.autoflag, 1, offered, noBody);
     if (isBodyCode(typed)) {
       run.body = typed;
       break;

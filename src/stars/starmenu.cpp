@@ -37,7 +37,8 @@ int starlist(Console& con, int autoflag, int fallback) {
     int choice = offered;
     con.printf(" ----------> Default-Star: %d \n", offered);
     con.print(" ==>  enter Number of Star:");
-    if (reading) choice = parsenth(con, 1, choice);
+    // A number with a fraction names no star: the menu asks again.
+    if (reading) choice = parsenth(con, 1, choice, dummyStar);
     if (!isStar(choice)) {
       choice = dummyStar;
       offered = dummyStar;
@@ -68,7 +69,7 @@ int starlistx(Console& con, int autoflag, int fallback) {
     con.printf(" - Default-Star: %d \n", fallback);
     con.print(" ==>  enter Number of Star:");
     int choice = fallback;
-    if (reading) choice = parsenth(con, 1, choice);
+    if (reading) choice = parsenth(con, 1, choice, dummyStar);
     if (choice < 0 || choice >= starTableSize) choice = dummyStar;
     con.printf(" - Star selected= %s\n", starnames[choice]);
     if (reading) pausx(con);

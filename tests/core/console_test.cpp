@@ -72,6 +72,30 @@ TEST(Parse4nth, DateLineFields) {
   }
 }
 
+TEST(Parsenth, WholeNumberFieldsTakeWholeNumbers) {
+  // However written, a whole value is taken; a fraction is refused and
+  // gives the default, or the value the caller names for it.
+  const struct {
+    const char* line;
+    int expected;
+    int notWhole;  // with -1 named for a number with a fraction
+  } cases[] = {
+      {"2e3\n", 2000, 2000},  {"2.0\n", 2, 2},  {"2.\n", 2, 2},   {"1e5\n", 100000, 100000},
+      {"-0\n", 0, 0},         {"12abc\n", 12, 12}, {"2.5\n", 7, -1}, {"12.5 30\n", 7, -1},
+      {".5\n", 7, -1},        {"1e-5\n", 7, -1}, {"-2.5\n", 7, -1},  {"1e7\n", 7, 7},
+  };
+  for (const auto& c : cases) {
+    ScriptedConsole s(std::string(c.line) + c.line);
+    EXPECT_EQ(parsenth(s.con, 1, 7), c.expected) << c.line;
+    EXPECT_EQ(parse4nth(s.con, 0, 1, 7, -1), c.notWhole) << c.line;
+  }
+  // A refused field lends nothing to the next: the minute is typed.
+  ScriptedConsole s("12.5 30 2e1\n");
+  EXPECT_EQ(parse4nth(s.con, 0, 1, 1), 1);
+  EXPECT_EQ(parse4nth(s.con, 0, 2, 45), 30);
+  EXPECT_EQ(parse4nth(s.con, 0, 3, 11), 20);
+}
+
 TEST(Parse4nth, AutoflagReadsNothing) {
   ScriptedConsole s("8\n");
   EXPECT_EQ(parse4nth(s.con, 1, 1, 5), 5);

@@ -163,6 +163,40 @@ TEST(Delta0x, ANumberBeyondTheRangeEndsTheFileWithoutAFalseOrderMessage) {
   }
 }
 
+TEST(Delta0x, EachRecordIsALineOfItsOwn) {
+  // A year is a whole number however written; a year with a fraction, or a
+  // line without its value, ends the file's values without a message, and
+  // lends nothing to the next line. Numbers after a record's two are
+  // ignored, and lines of blanks are passed over.
+  const struct {
+    const char* file;
+    int year;
+    double expected;  // 0: no value from the file
+  } cases[] = {
+      {"2020 69.4\n2.025e3 68.7\n2035.0 67.8\n", 2030,
+       quadipola(2020, 69.36, 2025, 68.7, 2035, 67.8, 2030)},
+      {"2020 69.4\n\n  \t\n2025 68.7\n2035 67.8\n", 2030,
+       quadipola(2020, 69.36, 2025, 68.7, 2035, 67.8, 2030)},
+      {"2020 69.4 2025 68.7\n2035 67.8\n2040 70\n", 2030,
+       quadipola(2010, 66.1, 2020, 69.36, 2035, 67.8, 2030)},
+      {"2020 69.4\n2025.5 68.7\n2035 67.8\n", 2024, 0},
+      {"2020 69.4\n2025.5 68.7\n2035 67.8\n", 2030, 0},
+      {"2020 69.4\n2025\n2035 67.8\n2040 70\n", 2030, 0},
+      {"2020 69.4\n2025 68.7\n2035 x\n2040 70\n", 2022,
+       quadipola(2010, 66.1, 2020, 69.36, 2025, 68.7, 2022)},
+  };
+  for (const auto& c : cases) {
+    TempWorkDir dir;
+    writeFile("talvenor0x0.txt", c.file);
+    ScriptedConsole s("");
+    if (c.expected == 0)
+      EXPECT_FALSE(deltaTFromFile(s.con, c.year).has_value()) << c.file;
+    else
+      EXPECT_NEAR(delta0x(s.con, c.year), c.expected, 1e-12) << c.file;
+    EXPECT_EQ(s.printed(), "") << c.file;
+  }
+}
+
 TEST(Delta0x, UnwritableDirectoryReportsAndGivesZero) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
   TempWorkDir dir;

@@ -72,6 +72,38 @@ TEST(Records, AFailedIntegerLendsNothingToALaterDecimal) {
   EXPECT_EQ(r.heightOfEye, 20.0);
 }
 
+TEST(Records, EachRecordLineIsALineOfItsOwn) {
+  // A line that ends early keeps the rest of its fields and lends the next
+  // line nothing; numbers after a line's fields are ignored; lines of
+  // blanks are passed over; whole numbers are taken however written.
+  ObservationRecord r = defaultRecord1();
+  scanRecord("2e3 10 \n\n \t \n1 45 11 7 \n-40.0 -10.5 \n90 \n8 53 \n", r);
+  EXPECT_EQ(r.time.year, 2000);
+  EXPECT_EQ(r.time.month, 10);
+  EXPECT_EQ(r.time.day, 19);  // kept: the line ended
+  EXPECT_EQ(r.time.hour, 1);
+  EXPECT_EQ(r.time.second, 11);
+  EXPECT_EQ(r.latitude.degrees, -40);
+  EXPECT_EQ(r.latitude.minutes, -10.5);
+  EXPECT_EQ(r.longitude.degrees, 90);
+  EXPECT_EQ(r.longitude.minutes, 38);  // kept
+  EXPECT_EQ(r.body, 8);
+  EXPECT_EQ(r.star, 53);
+}
+
+TEST(Records, AFractionInAWholeNumberFieldEndsTheReadingThere) {
+  // Latitude degrees written -49.5: refused whole, and the reading ends;
+  // nothing of it becomes the minutes, and the longitude is not shifted.
+  ObservationRecord r = defaultRecord1();
+  scanRecord("2001 2 3 \n4 5 6 \n-49.5 -20.56 \n90 29.77 \n8 53 \n", r);
+  EXPECT_EQ(r.time.second, 6);
+  EXPECT_EQ(r.latitude.degrees, -49);
+  EXPECT_EQ(r.latitude.minutes, -17);
+  EXPECT_EQ(r.longitude.degrees, 90);
+  EXPECT_EQ(r.longitude.minutes, 38);
+  EXPECT_EQ(r.body, 0);
+}
+
 TEST(Records, ValuesReadAreHeldToWhatTheDialoguesTake) {
   TempWorkDir dir;
   writeFile("talvenor0x2.txt",

@@ -180,6 +180,11 @@ TEST(BodyInput, CodesOutsideZeroToEightAreAskedAgain) {
       {"\n", 0, 0, " => Sun lower rim\n"},  // the default
       {"-4\n5\n", 5, 1, " => Planet Mars\n"},
       {"9\n12\n-1\n999999\n7\n", 7, 4, " => Planet Saturn\n"},
+      // A number with a fraction names no body either; a whole one however
+      // written does.
+      {"2.5\n4\n", 4, 1, " => Planet Venus\n"},
+      {"1e5\n0.5\n2e0\n", 2, 2, " => Moon lower rim\n"},
+      {"3.0\n", 3, 0, " => Moon upper rim\n"},
       // No number, or one larger than a navigator types: the default.
       {"1e999\n", 0, 0, " => Sun lower rim\n"},
       {"2147483647\n", 0, 0, " => Sun lower rim\n"},

@@ -79,6 +79,28 @@ TEST(TypedValues, ARefusedNumberLendsNoDigitsToTheNextField) {
   EXPECT_TRUE(contains(s.output, "~~~~~~~~~~~ [2.] Observation"));
 }
 
+TEST(TypedValues, WholeNumberPromptsTakeWholeNumbers) {
+  // The year written 2e3 is 2000, no Julian date; the hour 12.5 is refused
+  // and keeps its default, while the minute and second typed after it are
+  // taken; the bodies 2.5 and 1e5 are no bodies and are asked again.
+  TempWorkDir dir;
+  SightLines first;
+  first.date = "2e3 1 1";
+  first.time = "12.5 5 30";
+  first.body = "2.5\n1e5\n4.0";
+  const Session s = runProgram(firstSightAndStop(first));
+  ASSERT_EQ(s.status, 0);
+  EXPECT_TRUE(contains(s.output, " Year: 2000   Month: 1   Day: 1\n"));
+  EXPECT_FALSE(contains(s.output, "JULIAN"));
+  EXPECT_TRUE(contains(s.output, " Time-UTC: 1 hour 5 min 30 sec\n"));
+  EXPECT_EQ(count(s.output, " ??? No such body: type a number from 0 to 8\n"), 2u);
+  EXPECT_TRUE(contains(s.output, " => Planet Venus\n"));
+  EXPECT_FALSE(contains(s.output, " => Moon lower rim\n"));
+  const std::string record = readFile("talvenor0x1.txt");
+  EXPECT_TRUE(contains(record, "2000 1 1 \n1 5 30 \n")) << record;
+  EXPECT_TRUE(contains(record, "\n4 43 \n")) << record;
+}
+
 TEST(TypedValues, ARecordFieldBeyondTheRangeEndsTheReadingThere) {
   // Record 1 of a sight of Sirius whose longitude minutes read 1e999: the
   // latitude before them is read, nothing after them. The body stays the
@@ -92,6 +114,24 @@ TEST(TypedValues, ARecordFieldBeyondTheRangeEndsTheReadingThere) {
   EXPECT_TRUE(contains(s.output, "###>  Longitude: 90 deg 38.00' \n"));
   EXPECT_TRUE(contains(s.output, "###>  [Default: 0  ]   Input: "));
   EXPECT_TRUE(contains(s.output, "    Temperature = 15.0 deg Celsius \n"));  // not read
+}
+
+TEST(TypedValues, AFractionInAWholeNumberFieldOfAFileShiftsNothing) {
+  // Record 1's latitude degrees written -49.5: the reading ends there, and
+  // nothing of the line becomes a minute or a longitude. The Delta-T file's
+  // second year written 2025.5: the file's values end there without a
+  // message or a pause, and the model's value for 2024 is proposed.
+  TempWorkDir dir;
+  writeFile("talvenor0x1.txt",
+            "2024 10 19 \n1 45 11 \n-49.5 -20.56 \n90 29.77 \n0 43 \n27 2.000000 0 \n"
+            "2.00 20.00 \n0.00 180.00 3.14 \n15.00 1013.25 \n");
+  writeFile("talvenor0x0.txt", "    2020   69.4 \n    2025.5   68.7 \n    2035   67.8 \n");
+  const Session s = runProgram(firstSightAndStop({}));
+  ASSERT_EQ(s.status, 0);
+  EXPECT_TRUE(contains(s.output, "###> Latitude:  -49 deg -17.00' \n"));
+  EXPECT_TRUE(contains(s.output, "###>  Longitude: 90 deg 38.00' \n"));
+  EXPECT_FALSE(contains(s.output, "wrong sequence"));
+  EXPECT_TRUE(contains(s.output, "    Delta_T=TT-UT1= 68.86 sec (extrapolated!)\n"));
 }
 
 TEST(TypedValues, ADeltaTValueBeyondTheRangeNeitherWarnsNorShiftsTheAnswers) {

@@ -82,7 +82,7 @@ TEST(Starlist, PauseTakesAKeyWithTheRestOfItsLine) {
 }
 
 TEST(Starlist, RejectedAnswerShowsTheMenuAgainWithDefault58) {
-  for (const char* answer : {"-1", "58", "59", "100", "999999"}) {
+  for (const char* answer : {"-1", "58", "59", "100", "999999", "12.5", "0.5", "1e5"}) {
     ScriptedConsole s(std::string(answer) + "\n\n5\n\n");
     EXPECT_EQ(starlist(s.con, 0, 20), 5) << answer;
     EXPECT_EQ(s.printed(), menu(20) + echo("58=DUMMY") + menu(58) + echo("5=Alioth")) << answer;
@@ -170,7 +170,7 @@ TEST(Starlistx, AcceptsTheBlankEntryAndRejectsTheRestKeepingTheDefault) {
     EXPECT_EQ(starlistx(s.con, 0, 5), 59);
     EXPECT_EQ(s.printed(), listx(5) + echox(" "));
   }
-  for (const char* answer : {"60", "58", "-1"}) {
+  for (const char* answer : {"60", "58", "-1", "7.5"}) {
     ScriptedConsole s(std::string("\n\n\n") + answer + "\n\n\n\n\n\n\n");
     EXPECT_EQ(starlistx(s.con, 0, 5), 5) << answer;
     EXPECT_EQ(s.printed(), listx(5) + echox(" 58 > DUMMY") + listx(5) + echox(" 5 > Alioth"));
