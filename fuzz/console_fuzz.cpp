@@ -42,18 +42,19 @@ T pick(const T (&table)[N], unsigned choice) {
 }
 
 // What a field reader must give, worked out with the C library from the line
-// it read last: the line cut with strtok at blanks, commas and semicolons
-// behind one blank, and field n converted with strtol (held to the int range)
-// or strtod; a field that starts with a number larger than 1e6 in size gives
-// the default. Only fields of plain decimal characters are compared, since
-// strtod also reads forms such as "inf" or "0x1p3" that are no numbers here.
+// it read last: the line behind one blank, up to a NUL and without the white
+// space, blanks, commas and semicolons at its end, cut with strtok at blanks,
+// commas and semicolons, and field n converted with strtod; a field that
+// starts with a number larger than 1e6 in size gives the default, and an
+// integer field whose number has a fraction gives `notWhole`. Only fields of
+// plain decimal characters are compared, since strtod also reads forms such
+// as "inf" or "0x1p3" that are no numbers here.
 template <class T>
-std::optional<T> expectedField(const std::string& lineRead, int n, T fallback) {
-  if (n <= 1) {
-    if (lineRead.size() <= 1) return fallback;
-    n = 1;
-  }
+std::optional<T> expectedField(const std::string& lineRead, int n, T fallback, T notWhole) {
+  if (n <= 1) n = 1;
   std::string line = " " + lineRead;
+  line.resize(std::strlen(line.c_str()));
+  while (!line.empty() && std::strchr(" \t\n\v\f\r,;", line.back()) != nullptr) line.pop_back();
   char* field = std::strtok(line.data(), " ,;");
   for (int i = 1; i < n && field != nullptr; ++i) field = std::strtok(nullptr, " ,;");
   if (field == nullptr) return fallback;
@@ -62,16 +63,17 @@ std::optional<T> expectedField(const std::string& lineRead, int n, T fallback) {
   const double number = std::strtod(field, &end);
   if (end != field && !(std::fabs(number) <= 1e6)) return fallback;
   if constexpr (std::is_same_v<T, int>) {
-    const long long v = std::strtoll(field, nullptr, 10);
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+    if (number != std::trunc(number)) return notWhole;
+    return static_cast<int>(number);
   } else {
     return number;
   }
 }
 
 template <class T>
-void checkField(const std::string& line, int n, T fallback, T got, const char* what) {
-  const std::optional<T> expected = expectedField(line, n, fallback);
+void checkField(const std::string& line, int n, T fallback, T got, const char* what,
+                T notWhole) {
+  const std::optional<T> expected = expectedField(line, n, fallback, notWhole);
   if (!expected) return;
   const bool same = *expected == got || (std::isnan(static_cast<double>(*expected)) &&
                                          std::isnan(static_cast<double>(got)));
@@ -101,7 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 0: {
         const int n = pick(fieldNumbers, arg);
         const int fallback = pick(intDefaults, arg2);
-        checkField(con.parsenthLine, n, fallback, parsenth(con, n, fallback), "parsenth field");
+        const int notWhole = pick(intDefaults, arg2 + 1);
+        checkField(con.parsenthLine, n, fallback, parsenth(con, n, fallback, notWhole),
+                   "parsenth field", notWhole);
         break;
       }
       case 1: {
@@ -114,14 +118,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           check(got == fallback, "parse4nth with the flag set must give its default");
           check(position(in) == before, "parse4nth with the flag set must read nothing");
         } else {
-          checkField(con.parse4nthLine, n, fallback, got, "parse4nth field");
+          checkField(con.parse4nthLine, n, fallback, got, "parse4nth field", fallback);
         }
         break;
       }
       case 2: {
         const int n = pick(fieldNumbers, arg);
         const double fallback = pick(doubleDefaults, arg2);
-        checkField(con.parsefdLine, n, fallback, parsefd(con, n, fallback), "parsefd field");
+        checkField(con.parsefdLine, n, fallback, parsefd(con, n, fallback), "parsefd field",
+                   fallback);
         break;
       }
       case 3: {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/console.h"
@@ -29,11 +30,12 @@ constexpr int fixedYears[] = {INT_MIN, -701, -700, 0,    1989, 2009, 2010, 2019,
 // neighbours: the edges of every interval.
 std::vector<int> yearsOf(const std::string& text) {
   std::vector<int> years(std::begin(fixedYears), std::end(fixedYears));
-  FieldScanner scanner(text);
+  std::size_t at = 0;
+  std::string_view line;
   int year = 0;
   double value = 0;
-  while (year < 3000) {
-    if (scanner.scanAll(year, value) == 0) break;
+  while (year < 3000 && nextLineWithText(text, at, line)) {
+    if (FieldScanner(line).scanAll(year, value) == 0) break;
     years.push_back(year);
     if (year > INT_MIN) years.push_back(year - 1);
     if (year < INT_MAX) years.push_back(year + 1);
