@@ -38,10 +38,12 @@ constexpr const char* stopped = ">> fixed: write talvenor0x2.txt";
 // speed, body, sextant, the report's pause), "3" for the running fix, "9" to
 // stop and the credits' pause. The sextant altitudes are close to the
 // computed ones, so that the fix is found. The most negative instant a date
-// can give (month, day and time all INT_MIN) cannot be typed, since a prompt
-// takes no number beyond a million in size: it comes from the record files,
-// edited by hand, and every prompt is answered with ENTER. Its places are
-// meaningless, and the run is there for its time alone.
+// can give in a whole run (the year -1999, month, day and time all
+// -1000000) is the earliest a record file can hand over, since a record
+// offers no number beyond a million in size, as no prompt takes one: it
+// comes from the record files, edited by hand, and every prompt is answered
+// with ENTER. Its places are meaningless, and the run is there for its time
+// alone.
 const Script scripts[] = {
     // Start-up and shut-down alone: the title screen, the end of input, the
     // credits.
@@ -58,15 +60,15 @@ const Script scripts[] = {
      "2\n-1999 1 1\n\n21 0 0\n90\n10\n7\n31 0\n\n"
      "3\n9\n\n",
      stopped},
-    {"Mars and Saturn sights, -1999-INT_MIN",
+    {"Mars and Saturn sights, -1999 and -1000000",
      "\n\n"
      "\n\n\n\n\n\n\n\n\n\n\n\n"
      "2\n\n\n\n\n\n\n\n\n"
      "3\n9\n\n",
      stopped,
-     "-1999 -2147483648 -2147483648 \n-2147483648 -2147483648 -2147483648 \n40 0.000000 \n"
+     "-1999 -1000000 -1000000 \n-1000000 -1000000 -1000000 \n40 0.000000 \n"
      "-20 0.000000 \n5 43 \n26 10.000000 0 \n0.00 10.00 \n0.00 180.00 3.14 \n15.00 1013.25 \n",
-     "-1999 -2147483648 -2147483648 \n-2147483648 -2147483648 -2147483648 \n40 0.000000 \n"
+     "-1999 -1000000 -1000000 \n-1000000 -1000000 -1000000 \n40 0.000000 \n"
      "-20 0.000000 \n7 43 \n31 0.000000 0 \n0.00 10.00 \n0.00 180.00 3.14 \n90.00 10.00 \n"},
 };
 

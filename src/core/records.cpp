@@ -133,7 +133,11 @@ void holdToLimits(int observation, ObservationRecord& r) {
   r.time.year = limitYear(r.time.year);
   r.body = limitBodyCode(r.body);
   r.heightOfEye = limitHeightOfEye(r.heightOfEye);
-  // The values a navigator types as decimals, to the size a prompt takes.
+  // Every other value the dialogues offer, to the size a prompt takes.
+  UtcDateTime& t = r.time;
+  for (int* typed : {&t.month, &t.day, &t.hour, &t.minute, &t.second, &r.latitude.degrees,
+                     &r.longitude.degrees, &r.star, &r.sextant.degrees})
+    *typed = limitTypedWhole(*typed);
   for (double* typed :
        {&r.latitude.minutes, &r.longitude.minutes, &r.sextant.minutes, &r.indexCorrection})
     *typed = limitTypedNumber(*typed);

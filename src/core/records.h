@@ -45,9 +45,11 @@ std::string formatRecord(const ObservationRecord& record);
 void scanRecord(std::string_view text, ObservationRecord& record);
 
 // Holds the values that the dialogues limit (year, body code, height of eye,
-// and the temperature and pressure of record 1) to the same limits, and the
-// decimals a navigator types (the minutes of the angles, the index
-// correction, course and speed) to the size a prompt takes.
+// and the temperature and pressure of record 1) to the same limits, and
+// every other value the dialogues offer (month, day and time, the degrees
+// and minutes of the angles, the star number, the index correction, course
+// and speed) to the size a prompt takes: no record offers what could not
+// have been typed.
 void holdToLimits(int observation, ObservationRecord& record);
 
 // False when the file cannot be read (also when it is no regular file); the

@@ -20,6 +20,8 @@ double limitTypedNumber(double x) {
   return held(x, -typedNumberLimit, -typedNumberLimit, typedNumberLimit, typedNumberLimit);
 }
 
+int limitTypedWhole(int n) { return static_cast<int>(limitTypedNumber(n)); }
+
 int limitYear(int year) {
   if (year < -1999) return -1999;
   if (year > 5999) return 5999;

@@ -12,6 +12,7 @@ namespace talvenor {
 inline constexpr double typedNumberLimit = 1e6;
 
 double limitTypedNumber(double x);               // -1e6 ... 1e6, for a value read from a file
+int limitTypedWhole(int n);                      // the same for a whole number
 int limitYear(int year);                         // -1999 ... 5999
 int limitBodyCode(int code);                     // 0 ... 8; any other: 0, the Sun's lower limb
 double limitHeightOfEye(double metres);          // 0 ... 40

@@ -118,6 +118,20 @@ TEST(Records, ValuesReadAreHeldToWhatTheDialoguesTake) {
   EXPECT_EQ(r.indexCorrection, -1e6);
   EXPECT_EQ(r.line9First, -1e6);  // course and speed
   EXPECT_EQ(r.line9Second, 1e6);
+  // Whole numbers, as the prompts take them, to a million in size.
+  writeFile("talvenor0x1.txt",
+            "1989 2147483647 -2147483648 \n2000000000 -3000000 7 \n-2000000000 0 \n"
+            "1000001 0 \n8 2147483647 \n2000000000 2.0 0 \n");
+  ASSERT_TRUE(readRecord(1, r));
+  EXPECT_EQ(r.time.month, 1000000);
+  EXPECT_EQ(r.time.day, -1000000);
+  EXPECT_EQ(r.time.hour, 1000000);
+  EXPECT_EQ(r.time.minute, -1000000);
+  EXPECT_EQ(r.time.second, 7);
+  EXPECT_EQ(r.latitude.degrees, -1000000);
+  EXPECT_EQ(r.longitude.degrees, 1000000);
+  EXPECT_EQ(r.star, 1000000);
+  EXPECT_EQ(r.sextant.degrees, 1000000);
   for (int code = -1; code <= 9; ++code) {
     writeFile("talvenor0x1.txt",
               "1989 10 19 \n1 45 11 \n0 0 \n0 0 \n" + std::to_string(code) + " 43 \n");

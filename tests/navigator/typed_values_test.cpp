@@ -134,6 +134,21 @@ TEST(TypedValues, AFractionInAWholeNumberFieldOfAFileShiftsNothing) {
   EXPECT_TRUE(contains(s.output, "    Delta_T=TT-UT1= 68.86 sec (extrapolated!)\n"));
 }
 
+TEST(TypedValues, ARecordOffersOnlyWhatCouldHaveBeenTyped) {
+  // Record 1's sextant degrees read 2000000000, its second 2147483647: no
+  // prompt takes them, and the record offers them held to a million.
+  TempWorkDir dir;
+  writeFile("talvenor0x1.txt",
+            "1989 10 19 \n1 45 2147483647 \n-49 -17.000000 \n90 38.000000 \n0 43 \n"
+            "2000000000 2.000000 0 \n2.00 20.00 \n0.00 180.00 3.14 \n15.00 1013.25 \n");
+  const Session s = runProgram(firstSightAndStop({}));
+  ASSERT_EQ(s.status, 0);
+  EXPECT_TRUE(contains(s.output, "###> SEXTANT measurement: Hs= 1000000 deg 2.00'\n"));
+  EXPECT_TRUE(contains(s.output, " [Default: 1 45 1000000 ] Input: "));
+  EXPECT_FALSE(contains(s.output, "2000000000"));
+  EXPECT_FALSE(contains(s.output, "2147483647"));
+}
+
 TEST(TypedValues, ADeltaTValueBeyondTheRangeNeitherWarnsNorShiftsTheAnswers) {
   // The 2200 value of the Delta-T file reads 1e999: no false "wrong
   // sequence" and no pause, so every answer of the README's session lands
