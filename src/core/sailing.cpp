@@ -48,6 +48,10 @@ int verspos(double jd1, double jd2, double speed, double course, double lat, dou
   return flag;
 }
 
+bool courseMeansNoRun(double course) { return itrunc(course) == 0; }
+
+double speedSailed(double course, double speed) { return courseMeansNoRun(course) ? 0 : speed; }
+
 void shiftpos(double distance, double lat, double lon, double course, double* lat2, double* lon2) {
   constexpr double rho = radiansPerDegreeOfRhumbLine;
   int kchk = 0;  // +1 due east, -1 due west, 0 otherwise

@@ -20,6 +20,12 @@ enum VersposFlag { runReckoned = 0, runTooLong = 1, runReachedPole = 2 };
 int verspos(double jd1, double jd2, double speed, double course, double lat, double lon,
             double* lat2, double* lon2);
 
+// A course within a degree of north (above -1 and below 1) means no run:
+// the speed it is sailed at is 0, whatever speed or distance was typed.
+// Due north is typed as 360.
+bool courseMeansNoRun(double course);
+double speedSailed(double course, double speed);
+
 // Moves (lat, lon) by a signed distance along `course` on a rhumb line.
 void shiftpos(double distance, double lat, double lon, double course, double* lat2, double* lon2);
 

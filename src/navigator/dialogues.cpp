@@ -162,15 +162,14 @@ bool deadReckoningInput(Console& con, RunState& run) {
   }
   // A course within a degree of north means no run. A run dropped for its
   // course is said so, and waits to be read, so that observation 2 can be
-  // repeated with 360 for due north. Every other speed or distance, however
-  // small, is sailed.
-  if (itrunc(run.course) == 0 && run.speed != 0) {
+  // repeated with 360 for due north; the speed typed stays, to be offered
+  // again. Every other speed or distance, however small, is sailed.
+  if (run.autoflag == 0 && courseMeansNoRun(run.course) && run.speed != 0) {
     con.line(" ??? Course 0 means no run: for due north type 360");
     pausx(con);
-    run.speed = 0;
   }
-  const int flag =
-      verspos(run.jd1, run.jd2, run.speed, run.course, run.lat1, run.lon1, &run.lat2, &run.lon2);
+  const int flag = verspos(run.jd1, run.jd2, run.sailedSpeed(), run.course, run.lat1, run.lon1,
+                           &run.lat2, &run.lon2);
   run.lon2 = foldLongitude(run.lon2);
   if (flag == runTooLong) con.line(" ??? ERROR- Distance too large");
   if (flag == runReachedPole) con.line(" ??? ERROR- Latitude > 89 deg");
@@ -192,7 +191,7 @@ void bodyInput(Console& con, RunState& run) {
   if (run.observation == 1) {
     positionLines(con, run, " Latitude:  ", " Longitude: ", true);
   } else {
-    con.printf(" Course: %2.2f  Velocity: %2.2f\n", run.course, run.speed);
+    con.printf(" Course: %2.2f  Velocity: %2.2f\n", run.course, run.sailedSpeed());
     positionLines(con, run, " DR-Latitude:  ", " DR-Longitude: ", true);
   }
   skip(con, 25);

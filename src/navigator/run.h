@@ -6,6 +6,7 @@
 #include "core/constants.h"
 #include "core/observation.h"
 #include "core/runningfix.h"
+#include "core/sailing.h"
 #include "earthcon.h"
 #include "reduction.h"
 
@@ -67,6 +68,10 @@ struct RunState {
   int intersectionErrorCount = 0;
 
   RunState();
+
+  // The speed the run is sailed at: the speed typed, or 0 where the course
+  // means no run. `speed` keeps what was typed, and record 2 remembers it.
+  double sailedSpeed() const { return speedSailed(course, speed); }
 };
 
 }  // namespace talvenor

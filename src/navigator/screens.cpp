@@ -236,7 +236,7 @@ void renewedPositionScreen(Console& con, const RunState& run) {
   timeLine(con, run);
   positionAndAltitudes(con, run, dm(run.drLat), dm(run.drLon), true);
   con.printf(" Sextant calcul:  Hc= %s\n", dm(s.hc).c_str());
-  con.printf(" Course was: %5.0f  Velocity: %4.2f \n", run.course, run.speed);
+  con.printf(" Course was: %5.0f  Velocity: %4.2f \n", run.course, run.sailedSpeed());
   interceptLines(con, s, "sun", 999, "  ");
 }
 
@@ -254,12 +254,13 @@ void finalResultScreen(Console& con, const RunState& run) {
              sun[5], sun[6]);
   con.line(" MOON: high precision by LEA406b-tables.");
   const double hours = (run.jd2 - run.jd1) * 24;
-  const double distance = run.speed < 0 ? -run.speed : run.speed * hours;
+  const double speed = run.sailedSpeed();
+  const double distance = speed < 0 ? -speed : speed * hours;
   con.printf(" Tdif(hours)= %3.2f Dist(nm)= %2.2f\n", hours, distance);
-  if (run.speed >= 0)
-    con.printf(" Course(deg)= %2.0f Veloc(knots)= %2.2f\n", run.course, run.speed);
+  if (speed >= 0)
+    con.printf(" Course(deg)= %2.0f Veloc(knots)= %2.2f\n", run.course, speed);
   else
-    con.printf(" Course(deg)= %2.0f Distance(nm)= %2.2f\n", run.course, -run.speed);
+    con.printf(" Course(deg)= %2.0f Distance(nm)= %2.2f\n", run.course, -speed);
   const int wholeHours = itrunc(hours);
   if (wholeHours > 8760 || wholeHours < -8760) con.line(" ??? Very large Time-Diff. ???");
   con.line("");

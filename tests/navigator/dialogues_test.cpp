@@ -97,11 +97,18 @@ TEST(PositionInput, LatitudeBeyond90) {
 TEST(DeadReckoningInput, ACourseWithinADegreeOfNorthMeansNoRun) {
   // The run typed with it is dropped, said so, and the notice waits for
   // ENTER with its prompt; what is typed at that pause is not taken further.
-  for (const char* lines : {"0.5\n15\n\n", "-0.9\n15\n\n", "0\n0.5\n\n", "0\n-12\n\n\n"}) {
+  // The speed typed is kept, to be remembered and offered again.
+  const struct {
+    const char* lines;
+    double speed;
+  } cases[] = {{"0.5\n15\n\n", 15}, {"-0.9\n15\n\n", 15}, {"0\n0.5\n\n", 0.5},
+               {"0\n-12\n\n\n", -12}};
+  for (const auto& [lines, speed] : cases) {
     RunState run;
     ScriptedConsole s(std::string(lines) + "next\n");
     ASSERT_TRUE(deadReckoningInput(s.con, run));
-    EXPECT_EQ(run.speed, 0) << lines;
+    EXPECT_EQ(run.speed, speed) << lines;
+    EXPECT_EQ(run.sailedSpeed(), 0) << lines;
     EXPECT_EQ(run.lat2, run.lat1);
     EXPECT_EQ(run.lon2, run.lon1);
     EXPECT_TRUE(contains(s.printed(), " ??? Course 0 means no run: for due north type 360\n" +
@@ -116,6 +123,16 @@ TEST(DeadReckoningInput, ACourseWithinADegreeOfNorthMeansNoRun) {
   ScriptedConsole s("0\n0\n");
   ASSERT_TRUE(deadReckoningInput(s.con, run));
   EXPECT_FALSE(contains(s.printed(), "Course 0 means no run"));
+  // The automatic re-run reads nothing: no notice and no pause.
+  RunState again;
+  again.autoflag = 1;
+  again.course = 0;
+  ScriptedConsole none("next\n");
+  ASSERT_TRUE(deadReckoningInput(none.con, again));
+  EXPECT_FALSE(contains(none.printed(), "Course 0 means no run"));
+  EXPECT_EQ(again.speed, 15);
+  EXPECT_EQ(again.lat2, again.lat1);
+  EXPECT_EQ(none.in.tellg(), 0);
 }
 
 TEST(DeadReckoningInput, RunsUnderAKnotOrAMileAreSailed) {

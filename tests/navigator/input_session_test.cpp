@@ -64,6 +64,48 @@ TEST(InputSession, CourseZeroWithASpeedSaysThatThereIsNoRun) {
   }
 }
 
+TEST(InputSession, TheSpeedTypedBeforeTheCourseZeroNoticeIsKept) {
+  // Course 0 at 15 kn: no run, and the notice. The navigator does what it
+  // says: 2 at the menu repeats observation 2, 360 for the course, ENTER at
+  // the speed offered, which is the 15 typed before. The run is sailed, 48.9
+  // nm north, and record 2 keeps course and speed.
+  TempWorkDir dir;
+  SightLines noRunTyped;
+  noRunTyped.course = "0";
+  noRunTyped.speed = "15\n";  // and ENTER at the notice's pause
+  SightLines dueNorth;
+  dueNorth.course = "360";
+  const Session s = runProgram(startLines() + observation1({}) + "\n" + observation2(noRunTyped) +
+                               "2\n" + observation2(dueNorth) + "\n9\n\n");
+  ASSERT_EQ(s.status, 0);
+  const std::size_t repeated = s.output.find(" Enter COURSE direction", s.output.find(noRun));
+  ASSERT_NE(repeated, std::string::npos);
+  const std::string second = s.output.substr(repeated);
+  EXPECT_TRUE(contains(second, " Enter VELOCITY (knots): \n ###> Default: [15.00]  "));
+  EXPECT_FALSE(contains(second, noRun));
+  EXPECT_TRUE(contains(second, " DR-Latitude:  -48 deg -28.09' \n"));
+  EXPECT_TRUE(contains(second, " Tdif(hours)= 3.26 Dist(nm)= 48.91\n"));
+  EXPECT_TRUE(contains(readFile("talvenor0x2.txt"), "\n360.00 15.00 \n"));
+}
+
+TEST(InputSession, ACourseZeroRunIsRememberedWithItsSpeed) {
+  // After the notice the run is not sailed, and the screens show none; the
+  // record keeps the speed typed, and the next run offers it again.
+  TempWorkDir dir;
+  SightLines noRunTyped;
+  noRunTyped.course = "0";
+  noRunTyped.speed = "15\n";
+  const Session s =
+      runProgram(startLines() + observation1({}) + "\n" + observation2(noRunTyped) + "\n9\n\n");
+  ASSERT_EQ(s.status, 0);
+  EXPECT_TRUE(contains(s.output, " Course: 0.00  Velocity: 0.00\n"));
+  EXPECT_TRUE(contains(s.output, " Tdif(hours)= 3.26 Dist(nm)= 0.00\n"));
+  EXPECT_TRUE(contains(readFile("talvenor0x2.txt"), "\n0.00 15.00 \n"));
+  const Session next = runProgram(startLines() + observation1({}) + "\n" + "\n\n0\n\n");
+  EXPECT_TRUE(contains(next.output, " Enter VELOCITY (knots): \n ###> Default: [15.00]  "));
+  EXPECT_TRUE(contains(next.output, noRun));
+}
+
 TEST(InputSession, DeltaTFromTheFileOrElseFromTheModel) {
   // Observation 1 in 2026 (2060 for the long file). The model's value for
   // 2026 is the parabola through 2022, 2030 and 2040 (69.29, 68, 68 s):
