@@ -185,6 +185,13 @@ TEST(Iteration, CarriesTheFixBack) {
   EXPECT_EQ(lon, fwdLon);
   iterationStart(0, 1, -20, 180, 40, -70, &lat, &lon);  // back course 0, a distance of 20 nm
   EXPECT_NEAR(lat, 40 + 20.0 / 60, 1e-9);
+  // Sights in reversed order: the first sight six hours after the second.
+  // The fix, at the earlier sight, is carried forward along the course, 72
+  // nm on 045, to the first sight's position (on the rhumb line by Mercator
+  // sailing, tools/rhumb_line.py).
+  iterationStart(6.0 / 24, 0, 12, 45, 40, -20, &lat, &lon);
+  EXPECT_NEAR(lat, 40.8485281374, 2e-6);
+  EXPECT_NEAR(lon, -18.8853441078, 2e-6);
 }
 
 }  // namespace
