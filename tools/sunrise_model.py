@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""The program's low-precision sunrise and sunset, transcribed step by step
-from its published description, for the table of tests/sun/suntime_test.cpp
-that pins the routine down to the minute.
+"""The program's low-precision sunrise and sunset, computed a second time in
+Python by the same method, step by step, for the table of
+tests/sun/suntime_test.cpp that pins the routine down to the minute.
 
 It is not a reference for where the Sun really is (tools/sunrise_reference.py
 is, with ERFA): it tells what the routine must give, so that a slip in the

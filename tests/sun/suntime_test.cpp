@@ -33,10 +33,11 @@ void expectTimes(const SunTimes& got, const SunTimes& want) {
 }
 
 TEST(Suntime, SunriseTable) {
-  // The routine to the minute: rise and set as tools/sunrise_model.py works
-  // them out from the routine's description (the mean right ascension of
-  // 18.697374558 h at J2000.0, the difference of the right ascensions within
-  // 12 h, minutes rounded), with the azimuths and twilight of the tables.
+  // The routine to the minute: rise and set as tools/sunrise_model.py, a
+  // second implementation of the same method in Python, works them out (the
+  // mean right ascension of 18.697374558 h at J2000.0, the difference of the
+  // right ascensions within 12 h, minutes rounded), with the azimuths and
+  // twilight of the tables.
   const struct {
     int year, month, day;
     double lon, lat;
