@@ -71,8 +71,7 @@ std::optional<T> expectedField(const std::string& lineRead, int n, T fallback, T
 }
 
 template <class T>
-void checkField(const std::string& line, int n, T fallback, T got, const char* what,
-                T notWhole) {
+void checkField(const std::string& line, int n, T fallback, T got, const char* what, T notWhole) {
   const std::optional<T> expected = expectedField(line, n, fallback, notWhole);
   if (!expected) return;
   const bool same = *expected == got || (std::isnan(static_cast<double>(*expected)) &&

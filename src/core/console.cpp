@@ -65,14 +65,13 @@ T readField(Console& con, std::string& line, int n, T fallback, T notWhole) {
   std::string fields = fieldText(line);
   const char* field = nthField(fields.data(), n);
   if (field == nullptr) return fallback;
-  double value = 0;
-  const std::size_t used = scanDouble(std::string_view(field, std::strlen(field)), value);
-  if (used != 0 && !(std::fabs(value) <= typedNumberLimit)) return fallback;
+  const FieldNumber number =
+      scanNumber(std::string_view(field, std::strlen(field)), typedNumberLimit);
+  if (number.refused) return fallback;
   if constexpr (std::is_same_v<T, int>) {
-    if (value != std::trunc(value)) return notWhole;
-    return static_cast<int>(value);
+    return number.whole() ? number.asInt() : notWhole;
   } else {
-    return value;
+    return number.value;
   }
 }
 

@@ -79,37 +79,44 @@ double toDouble(const char* field) {
   return value;
 }
 
+bool FieldNumber::whole() const { return value == std::trunc(value); }
+
+int FieldNumber::asInt() const {
+  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+FieldNumber scanNumber(std::string_view text, double limit) {
+  FieldNumber n;
+  n.used = scanDouble(text, n.value);
+  n.refused = n.used != 0 && !(std::fabs(n.value) <= limit);
+  return n;
+}
+
 bool FieldScanner::stop() {
   stopped_ = true;
   return false;
 }
 
-bool FieldScanner::acceptable(std::size_t* used, double* number) {
-  *number = 0;
-  *used = scanDouble(text_.substr(pos_), *number);
-  if (*used == 0 || (std::isfinite(*number) && std::fabs(*number) <= limit_)) return true;
-  pos_ += *used;
-  return false;
+FieldNumber FieldScanner::next() {
+  skipSpace();
+  const FieldNumber n = scanNumber(text_.substr(pos_), limit_);
+  if (n.refused) pos_ += n.used;  // passed over whole
+  return n;
 }
 
 bool FieldScanner::scan(int& value) {
   if (stopped_) return false;
-  skipSpace();
-  std::size_t used;
-  double number;
-  if (!acceptable(&used, &number) || used == 0) return stop();
-  if (number != std::trunc(number)) {
+  const FieldNumber n = next();
+  if (n.used == 0 || n.refused) return stop();
+  if (!n.whole()) {
     // A fraction in a whole-number field: refused, and passed over whole.
-    pos_ += used;
+    pos_ += n.used;
     return stop();
   }
-  if (number >= static_cast<double>(INT_MAX))
-    value = INT_MAX;
-  else if (number <= static_cast<double>(INT_MIN))
-    value = INT_MIN;
-  else
-    value = static_cast<int>(number);
-  advance(used);
+  value = n.asInt();
+  advance(n.used);
   return true;
 }
 
@@ -120,12 +127,10 @@ bool FieldScanner::atEnd() {
 
 bool FieldScanner::scan(double& value) {
   if (stopped_) return false;
-  skipSpace();
-  std::size_t used;
-  double number;
-  if (!acceptable(&used, &number) || used == 0) return stop();
-  value = number;
-  advance(used);
+  const FieldNumber n = next();
+  if (n.used == 0 || n.refused) return stop();
+  value = n.value;
+  advance(n.used);
   return true;
 }
 

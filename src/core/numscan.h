@@ -27,6 +27,20 @@ std::size_t scanDouble(std::string_view text, double& value);
 int toInt(const char* field);
 double toDouble(const char* field);
 
+// The number at the start of `text` (after white space) as a field of typed
+// or stored values takes it: `used` characters (0 when no number starts
+// there, the value then 0), and whether it is refused, being not finite or
+// larger in size than `limit`. A whole-number field takes only a whole value.
+struct FieldNumber {
+  std::size_t used = 0;
+  double value = 0;
+  bool refused = false;
+
+  bool whole() const;
+  int asInt() const;  // a whole value, held to the int range
+};
+FieldNumber scanNumber(std::string_view text, double limit);
+
 // Reads numbers one field after another the way the "%d %lf" scan formats do:
 // white space before a field is skipped, and a field that does not convert
 // stops the scan there, so that every later scan of the same text fails as
@@ -64,9 +78,9 @@ class FieldScanner {
  private:
   bool stop();
   void advance(std::size_t used);  // past a number converted
-  // False, having passed over it, when the number at the current place is
-  // one that is refused: not finite, or beyond the limit.
-  bool acceptable(std::size_t* used, double* number);
+  // The number at the current place, after white space; one that is
+  // refused (not finite, or beyond the limit) is passed over.
+  FieldNumber next();
 
   std::string_view text_;
   std::size_t pos_ = 0;

@@ -94,7 +94,6 @@ void iterationStart(double jd1, double jd2, double speed, double course, double 
   double back = course - 180;
   if (back < 0) back = back + 360;
   verspos(jd1, jd2, speed, back, fixLat, fixLon, lat1, lon1);
-  *lon1 = foldLongitude(*lon1);
 }
 
 }  // namespace talvenor

@@ -44,7 +44,7 @@ int verspos(double jd1, double jd2, double speed, double course, double lat, dou
     }
   }
   *lat2 = lat;
-  *lon2 = lon;
+  *lon2 = foldLongitude(lon);
   return flag;
 }
 

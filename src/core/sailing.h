@@ -16,7 +16,7 @@ enum VersposFlag { runReckoned = 0, runTooLong = 1, runReachedPole = 2 };
 // of mid-latitude sailing, five for each whole mile of the run's size (at
 // most 1000); any run other than 0, however short, is sailed. The flag tells
 // a run above 2000 nm in size, or a step that reached a pole. The longitude
-// reached is not folded.
+// reached is folded into (-180, 180].
 int verspos(double jd1, double jd2, double speed, double course, double lat, double lon,
             double* lat2, double* lon2);
 

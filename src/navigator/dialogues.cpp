@@ -170,7 +170,6 @@ bool deadReckoningInput(Console& con, RunState& run) {
   }
   const int flag = verspos(run.jd1, run.jd2, run.sailedSpeed(), run.course, run.lat1, run.lon1,
                            &run.lat2, &run.lon2);
-  run.lon2 = foldLongitude(run.lon2);
   if (flag == runTooLong) con.line(" ??? ERROR- Distance too large");
   if (flag == runReachedPole) con.line(" ??? ERROR- Latitude > 89 deg");
   if (flag != runReckoned) {

@@ -18,9 +18,18 @@ TEST(Parsenth, FirstFieldOfANewLine) {
     const char* line;
     int expected;
   } cases[] = {
-      {"\n", 7}, {"12\n", 12}, {"a\n", 0}, {"12,30\n", 12}, {"  -5 ;4\n", -5},
+      {"\n", 7},
+      {"12\n", 12},
+      {"a\n", 0},
+      {"12,30\n", 12},
+      {"  -5 ;4\n", -5},
       // Blanks, tabs and separators alone are an empty line.
-      {" \n", 7}, {"\t\n", 7}, {" \t  \t\n", 7}, {" \t\r\n", 7}, {",\n", 7}, {" ; ,\n", 7},
+      {" \n", 7},
+      {"\t\n", 7},
+      {" \t  \t\n", 7},
+      {" \t\r\n", 7},
+      {",\n", 7},
+      {" ; ,\n", 7},
   };
   for (const auto& c : cases) {
     ScriptedConsole s(c.line);
@@ -80,9 +89,9 @@ TEST(Parsenth, WholeNumberFieldsTakeWholeNumbers) {
     int expected;
     int notWhole;  // with -1 named for a number with a fraction
   } cases[] = {
-      {"2e3\n", 2000, 2000},  {"2.0\n", 2, 2},  {"2.\n", 2, 2},   {"1e5\n", 100000, 100000},
-      {"-0\n", 0, 0},         {"12abc\n", 12, 12}, {"2.5\n", 7, -1}, {"12.5 30\n", 7, -1},
-      {".5\n", 7, -1},        {"1e-5\n", 7, -1}, {"-2.5\n", 7, -1},  {"1e7\n", 7, 7},
+      {"2e3\n", 2000, 2000}, {"2.0\n", 2, 2},     {"2.\n", 2, 2},    {"1e5\n", 100000, 100000},
+      {"-0\n", 0, 0},        {"12abc\n", 12, 12}, {"2.5\n", 7, -1},  {"12.5 30\n", 7, -1},
+      {".5\n", 7, -1},       {"1e-5\n", 7, -1},   {"-2.5\n", 7, -1}, {"1e7\n", 7, 7},
   };
   for (const auto& c : cases) {
     ScriptedConsole s(std::string(c.line) + c.line);

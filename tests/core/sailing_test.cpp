@@ -70,10 +70,10 @@ TEST(Verspos, ASecondSightBeforeTheFirstSailsBack) {
     double jd1, speed, course;
     double lat, lon;
   } runs[] = {
-      {6 * hour, 12, 45, 9.1514718626, 19.1394735850},        // 72 nm back, 360 steps
-      {6 * hour, 0.9, 200, 10.0845723359, 20.0312607516},     // 5.4 nm back
-      {3.25 * hour, 15, 45, 9.4254757403, 19.4171181561},     // 48.75 nm back
-      {6 * hour, -5.4, 20, 10.0845723359, 20.0312607516},     // 5.4 nm forward
+      {6 * hour, 12, 45, 9.1514718626, 19.1394735850},     // 72 nm back, 360 steps
+      {6 * hour, 0.9, 200, 10.0845723359, 20.0312607516},  // 5.4 nm back
+      {3.25 * hour, 15, 45, 9.4254757403, 19.4171181561},  // 48.75 nm back
+      {6 * hour, -5.4, 20, 10.0845723359, 20.0312607516},  // 5.4 nm forward
   };
   for (const auto& r : runs) {
     double lat, lon;

@@ -101,8 +101,8 @@ TEST(DeadReckoningInput, ACourseWithinADegreeOfNorthMeansNoRun) {
   const struct {
     const char* lines;
     double speed;
-  } cases[] = {{"0.5\n15\n\n", 15}, {"-0.9\n15\n\n", 15}, {"0\n0.5\n\n", 0.5},
-               {"0\n-12\n\n\n", -12}};
+  } cases[] = {
+      {"0.5\n15\n\n", 15}, {"-0.9\n15\n\n", 15}, {"0\n0.5\n\n", 0.5}, {"0\n-12\n\n\n", -12}};
   for (const auto& [lines, speed] : cases) {
     RunState run;
     ScriptedConsole s(std::string(lines) + "next\n");

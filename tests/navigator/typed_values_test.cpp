@@ -203,8 +203,8 @@ TEST(TypedValues, BlanksAndTabsNobodyCanSeeChangeNothing) {
                           .body = "\t",
                           .sextant = " , "};
   const std::string menu = " ## ENTER: 1=restart, 4=iterate, 9=stop:";
-  const Session s = runProgram(startLines() + observation1(first) + " \t\n" +
-                               observation2(second) + "\t\n \n9\n\n");
+  const Session s = runProgram(startLines() + observation1(first) + " \t\n" + observation2(second) +
+                               "\t\n \n9\n\n");
   ASSERT_EQ(s.status, 0);
   EXPECT_TRUE(contains(s.output, " Time-UTC: 1 hour 45 min 11 sec\n"));
   EXPECT_TRUE(contains(s.output, " Time-UTC: 5 hour 0 min 50 sec\n"));
@@ -237,8 +237,7 @@ TEST(TypedValues, AnglesAsTyped) {
       {"-49 17", "27.5 2", " Latitude:  -49 deg -17.00' \n",
        " Sextant viewed: Hs= 27 deg 32.00'\n"},
       // Commas and semicolons separate degrees and minutes.
-      {"-48;30", "26,50", " Latitude:  -48 deg -30.00' \n",
-       " Sextant viewed: Hs= 26 deg 50.00'\n"},
+      {"-48;30", "26,50", " Latitude:  -48 deg -30.00' \n", " Sextant viewed: Hs= 26 deg 50.00'\n"},
       // Degrees with a decimal point are decimal degrees, also when whole.
       {"-49.0 17", "27.0", " Latitude:  -49 deg -17.00' \n", " Sextant viewed: Hs= 27 deg 0.00'\n"},
   };

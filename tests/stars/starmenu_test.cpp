@@ -62,10 +62,16 @@ TEST(Starlist, AcceptedAnswers) {
     int star;
     const char* entry;
   } cases[] = {
-      {"0\n", 0, "0=Acamar"},           {"57\n", 57, "57=Zub.elgenu"}, {"a\n", 0, "0=Acamar"},
-      {"12,30\n", 12, "12=Altair"},    {"12 30\n", 12, "12=Altair"},   {"49;3\n", 49, "49=Rigil Kent."},
+      {"0\n", 0, "0=Acamar"},
+      {"57\n", 57, "57=Zub.elgenu"},
+      {"a\n", 0, "0=Acamar"},
+      {"12,30\n", 12, "12=Altair"},
+      {"12 30\n", 12, "12=Altair"},
+      {"49;3\n", 49, "49=Rigil Kent."},
       // Blanks and tabs alone are an empty line: the default.
-      {" \n", 20, "20=Canopus"},       {" \t \n", 20, "20=Canopus"},   {"12 ,\n", 12, "12=Altair"},
+      {" \n", 20, "20=Canopus"},
+      {" \t \n", 20, "20=Canopus"},
+      {"12 ,\n", 12, "12=Altair"},
   };
   for (const auto& c : cases) {
     ScriptedConsole s(std::string(c.line) + "\n");
