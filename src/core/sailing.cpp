@@ -17,14 +17,15 @@ bool pastPole(double lat) {
 
 }  // namespace
 
+double runDistance(double jd1, double jd2, double speed) {
+  const double hours = (jd2 - jd1) * 24;
+  if (speed >= 0) return speed * hours;
+  return hours < 0 ? speed : -speed;
+}
+
 int verspos(double jd1, double jd2, double speed, double course, double lat, double lon,
             double* lat2, double* lon2) {
-  const double hours = (jd2 - jd1) * 24;
-  // The signed run: negative when the second sight is the earlier one, so
-  // that the position is sailed back along the course. A distance typed
-  // (a negative speed) is sailed forward whatever the times.
-  double d = speed * hours;
-  if (speed < 0) d = -speed;
+  const double d = runDistance(jd1, jd2, speed);
   const double size = std::fabs(d);
   int flag = size > 2000 ? runTooLong : runReckoned;
   // Five steps a whole nautical mile of the run's size, at most 1000; a run

@@ -8,15 +8,19 @@ namespace talvenor {
 // What verspos reports besides the position reached.
 enum VersposFlag { runReckoned = 0, runTooLong = 1, runReachedPole = 2 };
 
-// Dead reckoning from (lat, lon) on `course` for the run between the Julian
-// Days jd1 and jd2 at `speed` knots; a negative speed is the distance of the
-// run in nautical miles, sailed forward along the course whatever the times.
-// The run follows the order of the two instants: when jd2 is the earlier, a
-// speed carries the position back along the course. Sailed in short steps
-// of mid-latitude sailing, five for each whole mile of the run's size (at
-// most 1000); any run other than 0, however short, is sailed. The flag tells
-// a run above 2000 nm in size, or a step that reached a pole. The longitude
-// reached is folded into (-180, 180].
+// The signed run, nautical miles, between the Julian Days jd1 and jd2 at
+// `speed` knots; a negative speed is the distance of the run in nautical
+// miles. The run follows the order of the two instants: when jd2 is the
+// earlier it is negative, to be sailed back along the course, whether it
+// was given as a speed or as a distance. Equal instants sail a distance
+// forward.
+double runDistance(double jd1, double jd2, double speed);
+
+// Dead reckoning from (lat, lon) on `course` over runDistance(jd1, jd2,
+// speed). Sailed in short steps of mid-latitude sailing, five for each whole
+// mile of the run's size (at most 1000); any run other than 0, however
+// short, is sailed. The flag tells a run above 2000 nm in size, or a step
+// that reached a pole. The longitude reached is folded into (-180, 180].
 int verspos(double jd1, double jd2, double speed, double course, double lat, double lon,
             double* lat2, double* lon2);
 

@@ -168,6 +168,16 @@ bool deadReckoningInput(Console& con, RunState& run) {
     con.line(" ??? Course 0 means no run: for due north type 360");
     pausx(con);
   }
+  // Sights typed later first are valid, but a second sight after 0 h UT
+  // typed with the first sight's date comes out a day early: the navigator
+  // is told, and waits to read it when asked.
+  if (run.jd2 < run.jd1) {
+    con.printf(
+        " ??? Observation 2 lies %.2f hours before observation 1: run sailed back, check the "
+        "dates\n",
+        (run.jd1 - run.jd2) * 24);
+    if (run.autoflag == 0) pausx(con);
+  }
   const int flag = verspos(run.jd1, run.jd2, run.sailedSpeed(), run.course, run.lat1, run.lon1,
                            &run.lat2, &run.lon2);
   if (flag == runTooLong) con.line(" ??? ERROR- Distance too large");

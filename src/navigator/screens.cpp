@@ -7,6 +7,7 @@
 #include "core/bodies.h"
 #include "core/console.h"
 #include "core/format.h"
+#include "core/sailing.h"
 #include "run.h"
 #include "stars/catalog.h"
 #include "sun/eqtime.h"
@@ -255,7 +256,7 @@ void finalResultScreen(Console& con, const RunState& run) {
   con.line(" MOON: high precision by LEA406b-tables.");
   const double hours = (run.jd2 - run.jd1) * 24;
   const double speed = run.sailedSpeed();
-  const double distance = speed < 0 ? -speed : speed * hours;
+  const double distance = runDistance(run.jd1, run.jd2, speed);
   con.printf(" Tdif(hours)= %3.2f Dist(nm)= %2.2f\n", hours, distance);
   if (speed >= 0)
     con.printf(" Course(deg)= %2.0f Veloc(knots)= %2.2f\n", run.course, speed);

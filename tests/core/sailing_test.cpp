@@ -23,8 +23,8 @@ TEST(Verspos, StepsAndDistance) {
   verspos(0, 3.25 * hour, 15, 0, 10, 20, &lat, &lon);
   EXPECT_NEAR(lat, 10 + 48.75 / 60, 1e-9);
   EXPECT_EQ(lon, 20);
-  // A run given as a distance ignores the times.
-  EXPECT_EQ(verspos(5, 0, -250, 0, 10, 20, &lat, &lon), runReckoned);
+  // A run given as a distance takes no length from the times.
+  EXPECT_EQ(verspos(0, 5, -250, 0, 10, 20, &lat, &lon), runReckoned);
   EXPECT_NEAR(lat, 10 + 250.0 / 60, 1e-9);
   EXPECT_EQ(verspos(0, 0, -2000.5, 90, 10, 20, &lat, &lon), runTooLong);
   EXPECT_GT(lon, 20);
@@ -63,9 +63,9 @@ TEST(Verspos, EveryRunIsSailedHoweverShort) {
 TEST(Verspos, ASecondSightBeforeTheFirstSailsBack) {
   // The second instant six hours (or 3.25 hours) before the first: a speed
   // carries the position back along the course, to where the ship was at
-  // the earlier sight. From 10 N 20 E; the positions on the rhumb line
-  // worked out by Mercator sailing outside the program (tools/rhumb_line.py).
-  // A distance typed is sailed forward whatever the times.
+  // the earlier sight; so does a run typed as a distance. From 10 N 20 E;
+  // the positions on the rhumb line worked out by Mercator sailing outside
+  // the program (tools/rhumb_line.py).
   const struct {
     double jd1, speed, course;
     double lat, lon;
@@ -73,7 +73,8 @@ TEST(Verspos, ASecondSightBeforeTheFirstSailsBack) {
       {6 * hour, 12, 45, 9.1514718626, 19.1394735850},     // 72 nm back, 360 steps
       {6 * hour, 0.9, 200, 10.0845723359, 20.0312607516},  // 5.4 nm back
       {3.25 * hour, 15, 45, 9.4254757403, 19.4171181561},  // 48.75 nm back
-      {6 * hour, -5.4, 20, 10.0845723359, 20.0312607516},  // 5.4 nm forward
+      {6 * hour, -5.4, 20, 9.9154276641, 19.9687473836},   // 5.4 nm typed, back
+      {1 * hour, -30, 45, 9.6464466094, 19.6411853718},    // 30 nm typed, back
   };
   for (const auto& r : runs) {
     double lat, lon;
@@ -93,6 +94,21 @@ TEST(Verspos, ASecondSightBeforeTheFirstSailsBack) {
   EXPECT_EQ(verspos(100 * hour, 0, 15, 45, 10, 20, &lat, &lon), runReckoned);
   // And the pole is found going backwards too.
   EXPECT_EQ(verspos(3 * hour, 0, 15, 180, 89.5, 0, &lat, &lon), runReachedPole);
+}
+
+TEST(RunDistance, FollowsTheOrderOfTheInstants) {
+  // The same voyage typed as a speed or as its distance is the same run, in
+  // either order of the sights; equal instants sail a distance forward.
+  const struct {
+    double jd1, jd2, speed, run;
+  } cases[] = {
+      {0, 6 * hour, 12, 72},    {6 * hour, 0, 12, -72},   {0, 6 * hour, -72, 72},
+      {6 * hour, 0, -72, -72},  {0, 0, -12.5, 12.5},      {0, 0, 15, 0},
+      {6 * hour, 0, 0, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(runDistance(c.jd1, c.jd2, c.speed), c.run, 1e-9)
+        << c.jd1 << " " << c.jd2 << " " << c.speed;
 }
 
 TEST(Verspos, ReachingThePole) {

@@ -30,6 +30,7 @@ struct TwoSunSights {
   const char* sextant2;
   const char* course = "90";
   const char* speed = "0";  // negative: a distance, whose echo waits for ENTER
+  bool secondEarlier = false;  // observation 2 typed before 1: its notice waits for ENTER
 };
 
 // The answers; `atTheFix` is typed after the sights, before the iterations
@@ -42,6 +43,7 @@ std::string input(const TwoSunSights& s, int iterations, const std::string& atTh
   in += "0\n0\n0\n" + std::string(s.sextant1) + "\n\n\n";  // Sun, Ic 0, eye 0 m, Hs
   in += std::string(s.date2) + "\n" + s.time2 + "\n" + s.course + "\n" + s.speed + "\n";
   if (s.speed[0] == '-') in += "\n";
+  if (s.secondEarlier) in += "\n";
   in += "0\n" + std::string(s.sextant2) + "\n\n\n" + atTheFix;
   for (int i = 0; i < iterations; ++i) in += "4\n\n";
   return in + "9\n\n";
@@ -162,31 +164,47 @@ TEST(FixSession, SightsTypedLaterFirstAreSailedBack) {
   // after a run of six hours, observation 2 the morning sight at 40 N 20 W.
   // The run follows the order of the instants: from the afternoon
   // position it is sailed back along the course, and the fix is the
-  // morning position. The afternoon positions are worked out on the rhumb
-  // line by Mercator sailing (tools/rhumb_line.py), the sextant altitudes
-  // with ERFA (tools/sight_reference.py).
+  // morning position, whether the run is typed as a speed or as its
+  // distance. The afternoon positions are worked out on the rhumb line by
+  // Mercator sailing (tools/rhumb_line.py), the sextant altitudes with ERFA
+  // (tools/sight_reference.py).
   const struct {
-    const char* course;
-    const char* speed;
-    const char* estimatedLatitude;
-    const char* estimatedLongitude;
-    const char* afternoonSextant;
+    TwoSunSights sights;
+    const char* distance;  // the same run typed as a distance
     const char* runLine;
   } runs[] = {
       // 72 nm on 045 to 40.84853 N 18.88534 W.
-      {"45", "12", "41 0", "-18 40", "31 49.2222", " Tdif(hours)= -6.00 Dist(nm)= -72.00\n"},
+      {{"41 0", "-18 40", "2024 3 21", "16 27 10", "31 49.2222", "2024 3 21", "10 27 10",
+        "32 58.1661", "45", "12", true},
+       "-72",
+       " Tdif(hours)= -6.00 Dist(nm)= -72.00\n"},
       // 5.4 nm on 200 to 39.91543 N 20.04016 W.
-      {"200", "0.9", "40 5", "-20 15", "33 3.5550", " Tdif(hours)= -6.00 Dist(nm)= -5.40\n"},
+      {{"40 5", "-20 15", "2024 3 21", "16 27 10", "33 3.5550", "2024 3 21", "10 27 10",
+        "32 58.1661", "200", "0.9", true},
+       "-5.4",
+       " Tdif(hours)= -6.00 Dist(nm)= -5.40\n"},
   };
+  const std::string notice =
+      " ??? Observation 2 lies 6.00 hours before observation 1: run sailed back, check the "
+      "dates\n" +
+      waitsForEnter;
   for (const auto& r : runs) {
-    const SightsRun run =
-        runSights({r.estimatedLatitude, r.estimatedLongitude, "2024 3 21", "16 27 10",
-                   r.afternoonSextant, "2024 3 21", "10 27 10", "32 58.1661", r.course, r.speed},
-                  2);
-    EXPECT_TRUE(contains(run.session.output, r.runLine)) << r.speed;
-    EXPECT_FALSE(contains(run.session.output, "bad intersection")) << r.speed;
-    EXPECT_TRUE(run.fix.final) << r.speed;
-    EXPECT_TRUE(within(run.fix, 40, -20, 0.3)) << r.speed;
+    TwoSunSights typedAsDistance = r.sights;
+    typedAsDistance.speed = r.distance;
+    Fix fixes[2];
+    int i = 0;
+    for (const TwoSunSights& sights : {r.sights, typedAsDistance}) {
+      const SightsRun run = runSights(sights, 2);
+      EXPECT_TRUE(contains(run.session.output, notice)) << sights.speed;
+      EXPECT_TRUE(contains(run.session.output, r.runLine)) << sights.speed;
+      EXPECT_FALSE(contains(run.session.output, "bad intersection")) << sights.speed;
+      EXPECT_TRUE(run.fix.final) << sights.speed;
+      EXPECT_TRUE(within(run.fix, 40, -20, 0.3)) << sights.speed;
+      fixes[i++] = run.fix;
+    }
+    // One voyage, one fix.
+    EXPECT_EQ(fixes[1].latitude, fixes[0].latitude) << r.distance;
+    EXPECT_EQ(fixes[1].longitude, fixes[0].longitude) << r.distance;
   }
 }
 

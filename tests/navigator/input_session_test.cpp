@@ -106,6 +106,38 @@ TEST(InputSession, ACourseZeroRunIsRememberedWithItsSpeed) {
   EXPECT_TRUE(contains(next.output, noRun));
 }
 
+TEST(InputSession, ASecondSightBeforeTheFirstIsSaidSo) {
+  // The README's second sight typed with the first sight's date of the day
+  // before: it lies 20.74 hours before observation 1. The dead-reckoning
+  // screen says so and waits; the 5 typed at its pause is taken by no
+  // prompt. The run is sailed back, as the navigator was told.
+  const struct {
+    const char* date2;
+    bool notice;
+    const char* runLine;
+  } cases[] = {
+      {"1989 10 18", true, " Tdif(hours)= -20.74 Dist(nm)= -311.09\n"},
+      {"1989 10 19", false, " Tdif(hours)= 3.26 Dist(nm)= 48.91\n"},
+  };
+  const std::string notice =
+      " ??? Observation 2 lies 20.74 hours before observation 1: run sailed back, check the "
+      "dates\n";
+  for (const auto& c : cases) {
+    TempWorkDir dir;
+    SightLines second;
+    second.date = c.date2;
+    if (c.notice) second.speed = "\n5";  // ENTER at the speed, 5 at the notice's pause
+    const Session s =
+        runProgram(startLines() + observation1({}) + "\n" + observation2(second) + "\n9\n\n");
+    ASSERT_EQ(s.status, 0) << c.date2;
+    EXPECT_EQ(contains(s.output, notice + waitsForEnter), c.notice) << c.date2;
+    EXPECT_EQ(contains(s.output, "hours before observation 1"), c.notice) << c.date2;
+    EXPECT_TRUE(contains(s.output, " => Sun lower rim\n")) << c.date2;
+    EXPECT_FALSE(contains(s.output, " => Planet Mars\n")) << c.date2;
+    EXPECT_TRUE(contains(s.output, c.runLine)) << c.date2;
+  }
+}
+
 TEST(InputSession, DeltaTFromTheFileOrElseFromTheModel) {
   // Observation 1 in 2026 (2060 for the long file). The model's value for
   // 2026 is the parabola through 2022, 2030 and 2040 (69.29, 68, 68 s):
