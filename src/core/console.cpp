@@ -3,83 +3,28 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
-#include <type_traits>
 
 #include "angles.h"
 #include "format.h"
-#include "numscan.h"
-#include "valuelimits.h"
 
 namespace talvenor {
 
 namespace {
 
-bool isSeparator(char c) { return c == ' ' || c == ',' || c == ';'; }
-
-// Cuts `text` into fields in place, as strtok with the separators " ,;" does,
-// and returns field n (from 1), or nullptr when there are fewer fields.
-char* nthField(char* text, int n) {
-  char* p = text;
-  for (int field = 1;; ++field) {
-    while (*p != '\0' && isSeparator(*p)) ++p;
-    if (*p == '\0') return nullptr;
-    char* start = p;
-    while (*p != '\0' && !isSeparator(*p)) ++p;
-    if (*p != '\0') *p++ = '\0';
-    if (field == n) return start;
-  }
-}
-
-// The fields of a line as the field readers cut it: one blank, then the line
-// up to a NUL, without the white space and separators at its end, which
-// form no field. A line of nothing but blanks, tabs and its line end thus
-// holds no field, as an empty line.
-std::string fieldText(const std::string& line) {
-  std::string fields = " " + line;
-  fields.resize(std::strlen(fields.c_str()));
-  while (!fields.empty() && (isSpace(fields.back()) || isSeparator(fields.back())))
-    fields.pop_back();
-  return fields;
-}
-
-// Field n of the line a field reader reads (n <= 1 reads a new line). A
-// missing field, and a number larger than a navigator types, give
-// `fallback`; a field that is no number gives 0. An integer field takes a
-// number whose value is whole, however written (2e3 is 2000), and gives
-// `notWhole` for one with a fraction.
-template <class T>
-T readField(Console& con, std::string& line, int n, T fallback, T notWhole) {
-  if (n <= 1) {
-    if (!con.readLine(line)) {
-      // End of input: no line, and no fields left for the later calls either.
-      line.clear();
-      return fallback;
-    }
-    n = 1;
-  }
-  std::string fields = fieldText(line);
-  const char* field = nthField(fields.data(), n);
-  if (field == nullptr) return fallback;
-  const FieldNumber number =
-      scanNumber(std::string_view(field, std::strlen(field)), typedNumberLimit);
-  if (number.refused) return fallback;
-  if constexpr (std::is_same_v<T, int>) {
-    return number.whole() ? number.asInt() : notWhole;
-  } else {
-    return number.value;
-  }
-}
-
-// The line read by lies2 and lies1, which keep no line between calls.
-std::string readAnswer(Console& con) {
+// The line read by the readers of numbers; empty once the input has ended.
+// A line longer than was kept cannot be read whole, and is refused.
+Answer answerLine(Console& con, AnswerForm form) {
   std::string line;
-  con.readLine(line);
-  return line;
+  if (!con.readLine(line)) return {};
+  if (con.lineCut()) {
+    Answer refused;
+    refused.refused = true;
+    return refused;
+  }
+  return readAnswer(line, form);
 }
 
 }  // namespace
@@ -87,14 +32,26 @@ std::string readAnswer(Console& con) {
 Console::Console(std::istream& in, std::ostream& out, bool terminal)
     : in_(in), out_(out), terminal_(terminal) {}
 
-void Console::print(std::string_view text) { out_ << text; }
+void Console::write(std::string_view text) {
+  out_ << text;
+  const std::size_t end = text.rfind('\n');
+  if (end == std::string_view::npos)
+    promptLine_ += text;
+  else
+    promptLine_.assign(text.substr(end + 1));
+}
 
-void Console::line(std::string_view text) { out_ << text << '\n'; }
+void Console::print(std::string_view text) { write(text); }
+
+void Console::line(std::string_view text) {
+  write(text);
+  write("\n");
+}
 
 void Console::printf(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  out_ << formatTextV(format, args);
+  write(formatTextV(format, args));
   va_end(args);
 }
 
@@ -125,6 +82,7 @@ void Console::skipRestOfLine() {
 
 int Console::readChar() {
   out_.flush();
+  promptLine_.clear();  // the key typed ends the line on the screen
   const int c = next();
   if (c == EOF) {
     ended_ = true;
@@ -142,13 +100,13 @@ void Console::pause() {
 bool Console::readLine(std::string& line) {
   out_.flush();
   line.clear();
-  bool cut = false;
+  lineCut_ = false;
   int c = EOF;
   while ((c = next()) != EOF) {
     if (line.size() < maxLineKept) {
       line += static_cast<char>(c);
     } else if (c != '\n') {
-      cut = true;
+      lineCut_ = true;
     }
     if (c == '\n') break;
   }
@@ -156,13 +114,9 @@ bool Console::readLine(std::string& line) {
     ended_ = true;
     return false;
   }
-  if (cut) {
-    // Back to the last separator, so that no number is kept in part.
-    const std::size_t keep = line.find_last_of(" \t,;");
-    line.resize(keep == std::string::npos ? 0 : keep);
-  }
-  if (line.empty() || line.back() != '\n') line += '\n';
+  if (line.back() != '\n') line += '\n';
   atLineStart_ = true;
+  promptLine_.clear();  // the line typed ends the line on the screen
   return true;
 }
 
@@ -178,48 +132,53 @@ void Console::discardPending() {
   atLineStart_ = true;
 }
 
-int parsenth(Console& con, int n, int fallback) { return parsenth(con, n, fallback, fallback); }
-
-int parsenth(Console& con, int n, int fallback, int notWhole) {
-  return readField(con, con.parsenthLine, n, fallback, notWhole);
+Answer ask(Console& con, AnswerForm form, std::string_view howTo) {
+  const std::string prompt = con.promptLine();
+  for (;;) {
+    const Answer answer = answerLine(con, form);
+    if (!answer.refused) return answer;
+    con.line(howTo);
+    con.print(prompt);
+  }
 }
 
-int parse4nth(Console& con, int autoflag, int n, int fallback) {
-  return parse4nth(con, autoflag, n, fallback, fallback);
+void parse4nth(Console& con, int autoflag, std::string_view howTo, int* first, int* second,
+               int* third) {
+  if (autoflag == 1) return;
+  int* const values[] = {first, second, third};
+  const int most = second == nullptr ? 1 : third == nullptr ? 2 : 3;
+  const Answer answer = ask(con, {NumberKind::whole, most}, howTo);
+  // Whole numbers within the typed limit: each fits an int as it is.
+  for (int i = 0; i < answer.count; ++i) *values[i] = static_cast<int>(answer.values[i]);
 }
 
-int parse4nth(Console& con, int autoflag, int n, int fallback, int notWhole) {
-  if (autoflag == 1) return fallback;
-  return readField(con, con.parse4nthLine, n, fallback, notWhole);
+int parsenth(Console& con, int fallback, std::string_view howTo) {
+  int value = fallback;
+  parse4nth(con, 0, howTo, &value);
+  return value;
 }
 
-double parsefd(Console& con, int n, double fallback) {
-  return readField(con, con.parsefdLine, n, fallback, fallback);
+double parsefd(Console& con, double fallback, std::string_view howTo) {
+  const Answer answer = ask(con, {NumberKind::decimal, 1}, howTo);
+  return answer.count == 1 ? answer.values[0] : fallback;
 }
 
 void lies2(Console& con, double degreesDefault, double minutesDefault, double* degrees,
-           double* minutes) {
+           double* minutes, std::string_view howTo) {
   con.printf("[Default: %.0f %.2f ] ", degreesDefault, minutesDefault);
   con.print("Input: ");
-  std::string line = readAnswer(con);
-  // Commas and semicolons separate the degrees from the minutes, as they
-  // separate the numbers of every other line.
-  std::replace_if(line.begin(), line.end(), isSeparator, ' ');
-  double d = degreesDefault;
-  double m = minutesDefault;
-  FieldScanner scanner(line, typedNumberLimit);
-  const bool degreesTyped = scanner.scan(d);
+  const Answer answer = ask(con, {NumberKind::angle, 2}, howTo);
+  double d = answer.count >= 1 ? answer.values[0] : degreesDefault;
+  double m = answer.count >= 2 ? answer.values[1] : minutesDefault;
   // Degrees written with a decimal point (or with a fraction, as 275e-1)
   // are decimal degrees: 27.0 is 27 deg 0', not 27 deg and the minutes on
   // offer.
-  const bool decimalDegrees =
-      degreesTyped &&
-      (scanner.lastNumber().find('.') != std::string_view::npos || d != std::trunc(d));
-  const bool minutesTyped = degreesTyped && scanner.scan(m);
-  if (decimalDegrees) {
-    // The fraction of a degree is minutes, with any minutes typed after it.
+  if (answer.count >= 1 && (answer.decimalPoint[0] || d != std::trunc(d))) {
+    // The fraction of a degree is minutes, with any minutes typed after it;
+    // after decimal degrees of 0 the minutes typed keep their sign.
     const double wholeDegrees = std::trunc(d);
-    m = std::fabs(d - wholeDegrees) * 60 + (minutesTyped ? std::fabs(m) : 0);
+    if (!(d == 0 && !std::signbit(d) && answer.count == 2))
+      m = std::fabs(d - wholeDegrees) * 60 + (answer.count == 2 ? std::fabs(m) : 0);
     d = wholeDegrees;  // keeps the sign, -0 included
   }
   // The sign of the degrees, a minus on 0 included, is the angle's; 0
@@ -230,7 +189,7 @@ void lies2(Console& con, double degreesDefault, double minutesDefault, double* d
   *minutes = m;
 }
 
-void lies1(Console& con, int type, double fallback, double* value) {
+void lies1(Console& con, int type, double fallback, double* value, std::string_view howTo) {
   const int j = itrunc(fallback + 0.5);
   if (type == 0)
     con.printf(" [Default: %d ] Input: ", j);
@@ -242,10 +201,16 @@ void lies1(Console& con, int type, double fallback, double* value) {
     con.printf(" [Default: %.3f ] Input: ", fallback);
   else if (type == -2)
     con.print("   Input: ");
-  const std::string line = readAnswer(con);
-  double x = fallback;
-  FieldScanner(line, typedNumberLimit).scanAll(x);
-  *value = x;
+  *value = parsefd(con, fallback, howTo);
+}
+
+double sayWhenHeld(Console& con, double read, double held, std::string_view what,
+                   std::string_view unit) {
+  if (held != read) {
+    con.printf(" ??? %.*s held to %g%.*s\n", static_cast<int>(what.size()), what.data(), held,
+               static_cast<int>(unit.size()), unit.data());
+  }
+  return held;
 }
 
 int skip(Console& con, int n) {

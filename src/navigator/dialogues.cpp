@@ -35,18 +35,17 @@ void positionLines(Console& con, const RunState& run, const char* latLabel, cons
 // The column names of a line of three whole numbers (the date or the time),
 // the prompt with their defaults, and the three numbers typed on one line; a
 // number left out keeps its default.
-void threeNumbers(Console& con, int autoflag, const char* columns, int* a, int* b, int* c) {
+void threeNumbers(Console& con, int autoflag, const char* columns, const char* howTo, int* a,
+                  int* b, int* c) {
   con.line(columns);
   con.printf(" [Default: %d %d %d ] Input: ", *a, *b, *c);
-  *a = parse4nth(con, autoflag, 1, *a);
-  *b = parse4nth(con, autoflag, 2, *b);
-  *c = parse4nth(con, autoflag, 3, *c);
+  parse4nth(con, autoflag, howTo, a, b, c);
 }
 
 // Reads an angle as degrees and minutes with the current value as default.
-DegMin readAngle(Console& con, DegMin current, double* degreesTyped) {
+DegMin readAngle(Console& con, DegMin current, const char* howTo, double* degreesTyped) {
   double d, m;
-  lies2(con, current.degrees, current.minutes, &d, &m);
+  lies2(con, current.degrees, current.minutes, &d, &m, howTo);
   *degreesTyped = d;
   return {itrunc(d), m};
 }
@@ -66,10 +65,11 @@ void dateInput(Console& con, RunState& run) {
   UtcDateTime& t = run.time;
   observationBanner(con, run);
   con.printf("###> Year: %d   Month: %d   Day: %d\n", t.year, t.month, t.day);
-  threeNumbers(con, run.autoflag, "                              Year Month Day", &t.year, &t.month,
-               &t.day);
+  threeNumbers(con, run.autoflag, "                              Year Month Day",
+               " ??? Type year, month and day as whole numbers: 1989 10 19 or 1989-10-19", &t.year,
+               &t.month, &t.day);
   if (con.ended()) return;
-  t.year = limitYear(t.year);
+  t.year = static_cast<int>(sayWhenHeld(con, t.year, limitYear(t.year), "year", ""));
   if (t.year <= 1499 || t.year > 2500) con.line(" Year outside the range of high precision!");
   if (t.year <= 1582) {
     con.line("\n Dates before 1582-OCT-5 are JULIAN calender");
@@ -82,7 +82,8 @@ void timeInput(Console& con, RunState& run) {
   observationBanner(con, run);
   dateLine(con, run);
   con.printf("\n###> Time-UTC:  %d h %d min %d sec \n", t.hour, t.minute, t.second);
-  threeNumbers(con, run.autoflag, "                          Hour Minute Second", &t.hour,
+  threeNumbers(con, run.autoflag, "                          Hour Minute Second",
+               " ??? Type hour, minute and second as whole numbers: 1 45 11 or 1:45:11", &t.hour,
                &t.minute, &t.second);
   if (con.ended()) return;
   con.printf(" Time-UTC: %d hour %d min %d sec\n", t.hour, t.minute, t.second);
@@ -108,7 +109,8 @@ bool positionInput(Console& con, RunState& run) {
   con.line("                            +-Degree Minute ");
   double typed;
   if (run.autoflag == 0) {
-    run.latitude = readAngle(con, run.latitude, &typed);
+    run.latitude = readAngle(con, run.latitude,
+                             " ??? Type degrees and minutes, negative for south: -49 17", &typed);
     if (con.ended()) return true;  // the driver ends the run
     run.lat1 = fromDegMin(run.latitude);
   }
@@ -125,7 +127,8 @@ bool positionInput(Console& con, RunState& run) {
   con.printf("\n###>  Longitude: %d deg %5.2f' \n", run.longitude.degrees, run.longitude.minutes);
   con.line("                            +-Degree Minute");
   if (run.autoflag == 0) {
-    run.longitude = readAngle(con, run.longitude, &typed);
+    run.longitude = readAngle(con, run.longitude,
+                              " ??? Type degrees and minutes, negative for west: -90 38", &typed);
     run.lon1 = lim180(norm360(fromDegMin(run.longitude)));
   }
   return true;
@@ -144,7 +147,8 @@ bool deadReckoningInput(Console& con, RunState& run) {
   con.line("");
   con.print(" Enter COURSE direction (degrees): \n ");
   con.printf("###> Default: [%5.2f]  ", run.course);
-  if (run.autoflag == 0) run.course = parsefd(con, 1, run.course);
+  if (run.autoflag == 0)
+    run.course = parsefd(con, run.course, " ??? Type the course in degrees: 128 (due north: 360)");
   if (con.ended()) return true;  // the driver ends the run
   con.line("");
   con.line(" Now enter the velocity. ");
@@ -153,7 +157,9 @@ bool deadReckoningInput(Console& con, RunState& run) {
   con.print(" Enter VELOCITY (knots): \n ");
   con.printf("###> Default: [%5.2f]  ", run.speed);
   if (run.autoflag == 0) {
-    run.speed = parsefd(con, 1, run.speed);
+    run.speed = parsefd(
+        con, run.speed,
+        " ??? Type the speed in knots (15), or the distance as a negative number of miles (-48.9)");
     if (con.ended()) return true;
     if (run.speed < 0) {
       con.printf(" Dist between Pos1 and Pos2= %6.2f[nm]\n", -run.speed);
@@ -211,19 +217,20 @@ void bodyInput(Console& con, RunState& run) {
   con.line(" 2=MOON lower rim,   3=UPPER rim of MOON");
   con.line(" 4=VENUS, 5=MARS 6=JUPITER 7=SATURN 8=*STAR*");
   con.line("");
-  // A code outside 0 to 8, or a number with a fraction, names no body: it is
-  // refused and asked again. The default always names one, so the re-run
-  // and the end of input never come back here.
+  // A code outside 0 to 8 names no body: it is refused and asked again, as
+  // a line that is no whole number is. The default always names one, so the
+  // re-run and the end of input never come back here.
   const int offered = limitBodyCode(run.body);
-  constexpr int noBody = -1;
+  constexpr const char* noBody = " ??? No such body: type a number from 0 to 8";
   for (;;) {
     con.printf("###>  [Default: %d  ]   Input: ", offered);
-    const int typed = parse4nth(con, run.autoflag, 1, offered, noBody);
+    int typed = offered;
+    parse4nth(con, run.autoflag, noBody, &typed);
     if (isBodyCode(typed)) {
       run.body = typed;
       break;
     }
-    con.line(" ??? No such body: type a number from 0 to 8");
+    con.line(noBody);
   }
   bodyEcho(con, run, false);
   if (bodyOf(run.body).ephemeris == Ephemeris::star) {
@@ -240,7 +247,10 @@ void indexCorrectionInput(Console& con, RunState& run) {
   con.printf("\n###> Index correction Ic: %.1f' \n", run.indexCorrection);
   con.line("                         +-Minutes ");
   con.printf(" [Default: %.1f  ] Input: ", run.indexCorrection);
-  if (run.autoflag == 0) run.indexCorrection = parsefd(con, 1, run.indexCorrection);
+  if (run.autoflag == 0) {
+    run.indexCorrection = parsefd(con, run.indexCorrection,
+                                  " ??? Type the index correction in minutes of arc: 2.0 or -1.5");
+  }
 }
 
 void heightOfEyeInput(Console& con, RunState& run) {
@@ -253,8 +263,11 @@ void heightOfEyeInput(Console& con, RunState& run) {
   if (run.observation != 1) return;
   con.line("                         Meters ");
   con.printf(" [Default: %.2f  ] Input: ", run.heightOfEye);
-  if (run.autoflag == 0) run.heightOfEye = parsefd(con, 1, run.heightOfEye);
-  run.heightOfEye = limitHeightOfEye(run.heightOfEye);
+  if (run.autoflag == 0) {
+    const double typed =
+        parsefd(con, run.heightOfEye, " ??? Type the height of eye in metres: 20 or 2.5");
+    run.heightOfEye = sayWhenHeld(con, typed, limitHeightOfEye(typed), "height of eye", " m");
+  }
 }
 
 void sextantInput(Console& con, RunState& run) {
@@ -267,7 +280,11 @@ void sextantInput(Console& con, RunState& run) {
              run.sextant.minutes);
   con.line("                          +-Degrees  Min.");
   double degreesTyped = run.sextant.degrees;
-  if (run.autoflag == 0) run.sextant = readAngle(con, run.sextant, &degreesTyped);
+  if (run.autoflag == 0) {
+    run.sextant =
+        readAngle(con, run.sextant, " ??? Type degrees and minutes: 27 2, or degrees alone: 27.5",
+                  &degreesTyped);
+  }
   run.hs = std::floor(degreesTyped + 0.00000001) + run.sextant.minutes / 60;
 }
 

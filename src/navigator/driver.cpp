@@ -176,10 +176,14 @@ State observationMenu(Console& con, RunState& run) {
   const bool first = run.observation == 1;
   con.print(first ? " ### ENTER: 1=repeat  9=stop: " : " ### ENTER: 2=repeat[2.obs.] :");
   int answer = 999;
-  if (run.autoflag == 0)
-    answer = parsenth(con, 1, 999);
-  else
+  if (run.autoflag == 0) {
+    answer = parsenth(con, 999,
+                      first ? " ??? Type 1 to repeat, 9 to stop, or ENTER alone to go on"
+                            : " ??? Type 2 to repeat, 1 for observation 1, 9 to stop, or ENTER "
+                              "alone for the running fix");
+  } else {
     answer = first ? 2 : 3;
+  }
   if (con.ended()) return State::EndScreen;
   if (answer < 0) return State::ObservationMenu;
   if (first) {
@@ -267,7 +271,7 @@ State finalMenu(Console& con, RunState& run) {
     con.print(" ## ENTER: 1=restart, 4=iterate, 9=stop:");
   }
   run.autoflag = 0;
-  const int answer = parsenth(con, 1, -1);
+  const int answer = parsenth(con, -1, " ??? Type 1 to restart, 4 to iterate or 9 to stop");
   if (con.ended()) return State::EndScreen;
   switch (answer) {
     case 0:

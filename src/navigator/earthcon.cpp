@@ -15,18 +15,18 @@ void editConditions(Console& con, EarthconMemory& memory, double* temp0, double*
   memory.memtime = 1;
   double value;
   con.print("###> Delta_T = ");
-  lies1(con, 2, memory.DeltaT0, &value);
-  memory.DeltaT0 = limitDeltaT(value);
+  lies1(con, 2, memory.DeltaT0, &value, " ??? Type Delta-T in seconds: 69.2");
+  memory.DeltaT0 = sayWhenHeld(con, value, limitDeltaT(value), "Delta-T", " s");
   memory.DeltaTmem = memory.DeltaT0;
   if (con.ended()) return;
   con.print("###> Temperature = ");
-  lies1(con, 1, *temp0, &value);
-  *temp0 = limitTemperature(value);
+  lies1(con, 1, *temp0, &value, " ??? Type the temperature in degrees Celsius: 15 or -2.5");
+  *temp0 = sayWhenHeld(con, value, limitTemperature(value), "temperature", " deg C");
   if (con.ended()) return;
   con.printf(">> temp %.1f\n", *temp0);
   con.print("###> Pressure = ");
-  lies1(con, 1, *press0 < 0 ? 0 : *press0, &value);
-  *press0 = limitPressure(value);
+  lies1(con, 1, *press0 < 0 ? 0 : *press0, &value, " ??? Type the pressure in hPa: 1013.25");
+  *press0 = sayWhenHeld(con, value, limitPressure(value), "pressure", " hPa");
   if (con.ended()) return;
   con.printf(">> press %.1f\n", *press0);
   pausx(con);
@@ -67,10 +67,11 @@ void earthcon(Console& con, EarthconMemory& memory, int year, double temperature
   con.line("       To modify, enter 1, else press RETURN:");
   con.print("###> ");
 
-  // An empty answer, or one that is no number, keeps the sentinel: no choice.
+  // An empty answer keeps the sentinel: no choice.
   constexpr double noAnswer = 9999;
   double answer = noAnswer;
-  lies1(con, -2, noAnswer, &answer);
+  lies1(con, -2, noAnswer, &answer,
+        " ??? Type 1 to modify, 0 to set Delta-T to 0, or ENTER alone to keep them");
   const int choice = itrunc(answer + 0.5);
   if (choice == 0) {
     memory.DeltaT0 = 0;

@@ -13,6 +13,10 @@ void clearScreen(Console& con) {
 
 bool isStar(int n) { return n >= 0 && n < starCount; }
 
+// A line that is no whole number is asked again; a number that names no
+// star goes through the DUMMY entry.
+constexpr const char* noStarTyped = " ??? Type the number of the star: 43";
+
 // What a menu returns when the input ends before a valid choice was made.
 int heldToStars(int fallback) {
   if (fallback < 0) return 0;
@@ -37,8 +41,7 @@ int starlist(Console& con, int autoflag, int fallback) {
     int choice = offered;
     con.printf(" ----------> Default-Star: %d \n", offered);
     con.print(" ==>  enter Number of Star:");
-    // A number with a fraction names no star: the menu asks again.
-    if (reading) choice = parsenth(con, 1, choice, dummyStar);
+    if (reading) choice = parsenth(con, choice, noStarTyped);
     if (!isStar(choice)) {
       choice = dummyStar;
       offered = dummyStar;
@@ -69,7 +72,7 @@ int starlistx(Console& con, int autoflag, int fallback) {
     con.printf(" - Default-Star: %d \n", fallback);
     con.print(" ==>  enter Number of Star:");
     int choice = fallback;
-    if (reading) choice = parsenth(con, 1, choice, dummyStar);
+    if (reading) choice = parsenth(con, choice, noStarTyped);
     if (choice < 0 || choice >= starTableSize) choice = dummyStar;
     con.printf(" - Star selected= %s\n", starnames[choice]);
     if (reading) pausx(con);

@@ -6,176 +6,222 @@
 #include <cmath>
 #include <string>
 
+#include "session.h"
 #include "testsupport.h"
 
 namespace talvenor {
 namespace {
 
+using testing::count;
 using testing::ScriptedConsole;
 
-TEST(Parsenth, FirstFieldOfANewLine) {
+constexpr const char* howTo = " ??? Type it so";
+
+TEST(Parsenth, OneWholeNumber) {
   const struct {
     const char* line;
     int expected;
   } cases[] = {
       {"\n", 7},
       {"12\n", 12},
-      {"a\n", 0},
-      {"12,30\n", 12},
-      {"  -5 ;4\n", -5},
+      {"  -5 \n", -5},
+      {"2e3\n", 2000},
+      {"2.0\n", 2},
+      {"-0\n", 0},
+      {"+4\n", 4},
+      {"1e5\n", 100000},
       // Blanks, tabs and separators alone are an empty line.
       {" \n", 7},
       {"\t\n", 7},
       {" \t  \t\n", 7},
       {" \t\r\n", 7},
       {",\n", 7},
-      {" ; ,\n", 7},
+      {" ; ,:\n", 7},
+      {"12 \t,;\n", 12},
   };
   for (const auto& c : cases) {
     ScriptedConsole s(c.line);
-    EXPECT_EQ(parsenth(s.con, 1, 7), c.expected) << c.line;
+    EXPECT_EQ(parsenth(s.con, 7, howTo), c.expected) << c.line;
+    EXPECT_EQ(s.printed(), "") << c.line;  // nothing refused
     EXPECT_FALSE(s.con.ended());
   }
 }
 
-TEST(Parsenth, LaterFieldsComeFromTheLineReadLast) {
-  ScriptedConsole s("3,4;5\nnext\n");
-  EXPECT_EQ(parsenth(s.con, 1, 7), 3);
-  EXPECT_EQ(parsenth(s.con, 3, 9), 5);
-  EXPECT_EQ(parsenth(s.con, 4, 9), 9);
-  EXPECT_EQ(parsenth(s.con, 2, 9), 4);
-  EXPECT_EQ(s.in.tellg(), 6);  // nothing more was read
-}
-
-TEST(Parsenth, BeforeAnyLineLaterFieldsGiveTheDefault) {
-  ScriptedConsole s("1 2 3\n");
-  EXPECT_EQ(parsenth(s.con, 2, 9), 9);
-}
-
-TEST(Parse4nth, DateLineFields) {
-  for (const char* line : {"2024 \n", "2024\t\n", "2024 , \n", "2024;\t \n"}) {
-    // Blanks, tabs and separators after the last number form no field: the
-    // month and the day keep their defaults.
-    ScriptedConsole s(line);
-    EXPECT_EQ(parse4nth(s.con, 0, 1, 1989), 2024) << line;
-    EXPECT_EQ(parse4nth(s.con, 0, 2, 10), 10) << line;
-    EXPECT_EQ(parse4nth(s.con, 0, 3, 19), 19) << line;
+TEST(Readers, ARefusedLineIsAskedAgainWithTheNextLineAsTheAnswer) {
+  // The prompt printed before the reader is printed again after the line
+  // that shows how it is typed; the default is unchanged, and the next line
+  // is the answer.
+  const std::string again = std::string(howTo) + "\nPrompt: ";
+  for (const char* refused : {"abc", "12 30", "2.5", "1e7", "1e999", "-1e999", "12abc", "3/4",
+                              "99999999999999999999999"}) {
+    ScriptedConsole s(std::string(refused) + "\n8\n");
+    s.con.print("Prompt: ");
+    EXPECT_EQ(parsenth(s.con, 7, howTo), 8) << refused;
+    EXPECT_EQ(s.printed(), "Prompt: " + again) << refused;
   }
   {
-    ScriptedConsole s("1 45 \n");
-    EXPECT_EQ(parse4nth(s.con, 0, 1, 5), 1);
-    EXPECT_EQ(parse4nth(s.con, 0, 2, 0), 45);
-    EXPECT_EQ(parse4nth(s.con, 0, 3, 50), 50);  // the second keeps its default
+    ScriptedConsole s("2h10\n1 45.19\n1:45:11\n");
+    s.con.print("Time: ");
+    int h = 5, m = 0, sec = 50;
+    parse4nth(s.con, 0, howTo, &h, &m, &sec);
+    EXPECT_EQ(h, 1);
+    EXPECT_EQ(m, 45);
+    EXPECT_EQ(sec, 11);
+    EXPECT_EQ(s.printed(), "Time: " + std::string(howTo) + "\nTime: " + howTo + "\nTime: ");
   }
   {
-    // A tab is no separator.
-    ScriptedConsole s("2024\t5\t6\n");
-    EXPECT_EQ(parse4nth(s.con, 0, 1, 1989), 2024);
-    EXPECT_EQ(parse4nth(s.con, 0, 2, 10), 10);
+    ScriptedConsole s("1,5\nabc\n1.5\n");
+    s.con.print("Ic: ");
+    EXPECT_EQ(parsefd(s.con, 2.0, howTo), 1.5);
+    EXPECT_EQ(count(s.printed(), howTo), 2u);
   }
   {
-    ScriptedConsole s("2024\n");
-    EXPECT_EQ(parse4nth(s.con, 0, 1, 1989), 2024);
-    EXPECT_EQ(parse4nth(s.con, 0, 2, 10), 10);
-    EXPECT_EQ(parse4nth(s.con, 0, 3, 19), 19);
+    ScriptedConsole s("49 17 S\n27 2 5\n-49 17\n");
+    double d = 0, m = 0;
+    lies2(s.con, 27, 2, &d, &m, howTo);
+    EXPECT_EQ(d, -49);
+    EXPECT_EQ(m, -17);
+    const std::string prompt = "[Default: 27 2.00 ] Input: ";
+    EXPECT_EQ(s.printed(), prompt + howTo + "\n" + prompt + howTo + "\n" + prompt);
+  }
+  {
+    ScriptedConsole s("x\n0\n");
+    double v = 9999;
+    lies1(s.con, -2, 9999, &v, howTo);
+    EXPECT_EQ(v, 0);
+    EXPECT_EQ(s.printed(), std::string("   Input: ") + howTo + "\n   Input: ");
   }
 }
 
-TEST(Parsenth, WholeNumberFieldsTakeWholeNumbers) {
-  // However written, a whole value is taken; a fraction is refused and
-  // gives the default, or the value the caller names for it.
+TEST(Readers, ARefusedLineAtTheEndOfInputKeepsTheDefaults) {
+  // A refused line never loops: at the end of input the values stay.
+  for (const char* input : {"abc\n", "abc", "1 2 3 4 5\n"}) {
+    ScriptedConsole s(input);
+    int a = 1, b = 2, c = 3;
+    parse4nth(s.con, 0, howTo, &a, &b, &c);
+    EXPECT_EQ(a, 1) << input;
+    EXPECT_EQ(b, 2) << input;
+    EXPECT_EQ(c, 3) << input;
+    EXPECT_TRUE(s.con.ended()) << input;
+    EXPECT_EQ(count(s.printed(), howTo), 1u) << input;
+  }
+}
+
+TEST(Parse4nth, ANumberLeftOutKeepsItsDefault) {
   const struct {
     const char* line;
-    int expected;
-    int notWhole;  // with -1 named for a number with a fraction
+    int year, month, day;
   } cases[] = {
-      {"2e3\n", 2000, 2000}, {"2.0\n", 2, 2},     {"2.\n", 2, 2},    {"1e5\n", 100000, 100000},
-      {"-0\n", 0, 0},        {"12abc\n", 12, 12}, {"2.5\n", 7, -1},  {"12.5 30\n", 7, -1},
-      {".5\n", 7, -1},       {"1e-5\n", 7, -1},   {"-2.5\n", 7, -1}, {"1e7\n", 7, 7},
+      {"2024\n", 2024, 10, 19},       {"2024 \n", 2024, 10, 19},
+      {"2024\t\n", 2024, 10, 19},     {"2024;\t \n", 2024, 10, 19},
+      {"2024 3\n", 2024, 3, 19},      {"2024\t3\t21\n", 2024, 3, 21},
+      {"2024-03-21\n", 2024, 3, 21},  {"\n", 1989, 10, 19},
+      {"1989 -13 0\n", 1989, -13, 0},  // dates roll over: taken as typed
   };
   for (const auto& c : cases) {
-    ScriptedConsole s(std::string(c.line) + c.line);
-    EXPECT_EQ(parsenth(s.con, 1, 7), c.expected) << c.line;
-    EXPECT_EQ(parse4nth(s.con, 0, 1, 7, -1), c.notWhole) << c.line;
+    ScriptedConsole s(c.line);
+    int year = 1989, month = 10, day = 19;
+    parse4nth(s.con, 0, howTo, &year, &month, &day);
+    EXPECT_EQ(year, c.year) << c.line;
+    EXPECT_EQ(month, c.month) << c.line;
+    EXPECT_EQ(day, c.day) << c.line;
   }
-  // A refused field lends nothing to the next: the minute is typed.
-  ScriptedConsole s("12.5 30 2e1\n");
-  EXPECT_EQ(parse4nth(s.con, 0, 1, 1), 1);
-  EXPECT_EQ(parse4nth(s.con, 0, 2, 45), 30);
-  EXPECT_EQ(parse4nth(s.con, 0, 3, 11), 20);
+  // A prompt of one number refuses two.
+  ScriptedConsole s("4 5\n6\n");
+  int body = 0;
+  parse4nth(s.con, 0, howTo, &body);
+  EXPECT_EQ(body, 6);
 }
 
 TEST(Parse4nth, AutoflagReadsNothing) {
   ScriptedConsole s("8\n");
-  EXPECT_EQ(parse4nth(s.con, 1, 1, 5), 5);
+  int value = 5;
+  parse4nth(s.con, 1, howTo, &value);
+  EXPECT_EQ(value, 5);
   EXPECT_EQ(s.in.tellg(), 0);
-  EXPECT_EQ(parse4nth(s.con, 0, 1, 5), 8);
+  parse4nth(s.con, 0, howTo, &value);
+  EXPECT_EQ(value, 8);
 }
 
-TEST(Parsers, EachReaderKeepsItsOwnLine) {
-  ScriptedConsole s("1 2\n3.5 4.5\n");
-  EXPECT_EQ(parsenth(s.con, 1, 0), 1);
-  EXPECT_EQ(parsefd(s.con, 1, 0.0), 3.5);
-  EXPECT_EQ(parsenth(s.con, 2, 0), 2);
-  EXPECT_EQ(parsefd(s.con, 2, 0.0), 4.5);
-}
-
-TEST(Parsefd, DoubleFields) {
-  ScriptedConsole s("-12.5e1;x\n\n \t \n3.5 \t\n");
-  EXPECT_EQ(parsefd(s.con, 1, 2.0), -125.0);
-  EXPECT_EQ(parsefd(s.con, 2, 2.0), 0.0);
-  EXPECT_EQ(parsefd(s.con, 1, 2.0), 2.0);
-  EXPECT_EQ(parsefd(s.con, 1, 2.0), 2.0);  // blanks and a tab: an empty line
-  EXPECT_EQ(parsefd(s.con, 1, 2.0), 3.5);
-  EXPECT_EQ(parsefd(s.con, 2, 2.0), 2.0);  // the trailing blank and tab form no field
+TEST(Parsefd, OneNumber) {
+  ScriptedConsole s("-12.5e1\n\n \t \n3.5 \t\n.5\n");
+  EXPECT_EQ(parsefd(s.con, 2.0, howTo), -125.0);
+  EXPECT_EQ(parsefd(s.con, 2.0, howTo), 2.0);
+  EXPECT_EQ(parsefd(s.con, 2.0, howTo), 2.0);  // blanks and a tab: an empty line
+  EXPECT_EQ(parsefd(s.con, 2.0, howTo), 3.5);
+  EXPECT_EQ(parsefd(s.con, 2.0, howTo), 0.5);
+  EXPECT_EQ(s.printed(), "");
 }
 
 TEST(Readers, OneLineIsOneAnswer) {
-  // However long the line, a reader takes it whole: fields beyond those it
-  // reads are ignored, and the next reader reads the next line.
+  // However long the blanks within it, a line is one answer, and the next
+  // reader reads the next line. Of a line longer than is kept (some
+  // thousands of characters) nothing is taken: it is refused whole.
   const std::string blanks(60, ' ');
-  ScriptedConsole s("2.0" + blanks + "7\n20\n" + "2024" + blanks + "3 21" + blanks + "99\n5\n" +
-                    "-49" + std::string(5000, ' ') + "17\n12\n" + "27 2" + blanks + "x\n3\n");
-  EXPECT_EQ(parsefd(s.con, 1, 0.0), 2.0);
-  EXPECT_EQ(parsefd(s.con, 1, 0.0), 20.0);
-  EXPECT_EQ(parse4nth(s.con, 0, 1, 0), 2024);
-  EXPECT_EQ(parse4nth(s.con, 0, 2, 0), 3);
-  EXPECT_EQ(parse4nth(s.con, 0, 3, 0), 21);
-  EXPECT_EQ(parsenth(s.con, 1, 0), 5);
-  // Beyond the part of a line that is kept (some thousands of characters)
-  // a field is ignored whole, never cut.
+  ScriptedConsole s("2.0" + blanks + "\n20\n" + "2024" + blanks + "3 21" + blanks + "\n5\n" +
+                    "-49" + std::string(5000, ' ') + "17\n12 30\n" + "27 2" + blanks + "\n");
+  EXPECT_EQ(parsefd(s.con, 0.0, howTo), 2.0);
+  EXPECT_EQ(parsefd(s.con, 0.0, howTo), 20.0);
+  int year = 0, month = 0, day = 0;
+  parse4nth(s.con, 0, howTo, &year, &month, &day);
+  EXPECT_EQ(year, 2024);
+  EXPECT_EQ(month, 3);
+  EXPECT_EQ(day, 21);
+  EXPECT_EQ(parsenth(s.con, 0, howTo), 5);
   double d = 0, m = 0;
-  lies2(s.con, 0, 9, &d, &m);
-  EXPECT_EQ(d, -49);
-  EXPECT_EQ(m, -9);
-  EXPECT_EQ(parsenth(s.con, 1, 0), 12);
-  lies2(s.con, 0, 9, &d, &m);
+  lies2(s.con, 0, 9, &d, &m, howTo);  // the long line, then 12 30
+  EXPECT_EQ(d, 12);
+  EXPECT_EQ(m, 30);
+  EXPECT_EQ(count(s.printed(), howTo), 1u);
+  lies2(s.con, 0, 9, &d, &m, howTo);
   EXPECT_EQ(d, 27);
   EXPECT_EQ(m, 2);
-  lies1(s.con, 1, 0, &d);
-  EXPECT_EQ(d, 3);
   EXPECT_FALSE(s.con.ended());
 }
 
-TEST(Readers, AKeptLineEndsAtASeparator) {
+TEST(Readers, ALineLongerThanIsKeptIsRefused) {
   const std::size_t kept = Console::maxLineKept;
-  const struct {
-    std::string line;
-    std::string expected;
-  } cases[] = {
-      {std::string(kept - 3, ' ') + "123456\n", std::string(kept - 4, ' ') + "\n"},
-      {"1," + std::string(kept, '9') + "\n", "1\n"},
-      {std::string(kept + 10, '9') + "\n", "\n"},
-      {std::string(kept - 1, 'a') + "\n", std::string(kept - 1, 'a') + "\n"},
-  };
-  for (const auto& c : cases) {
-    ScriptedConsole s(c.line + "next\n");
-    std::string line;
-    ASSERT_TRUE(s.con.readLine(line));
-    EXPECT_EQ(line, c.expected);
-    ASSERT_TRUE(s.con.readLine(line));
-    EXPECT_EQ(line, "next\n");
+  for (const std::string& line : {std::string(kept + 10, '9'), "1," + std::string(kept, ' ') + "5",
+                                  std::string(kept, ' ') + "5"}) {
+    ScriptedConsole s(line + "\n3\n");
+    EXPECT_EQ(parsenth(s.con, 7, howTo), 3);
+    EXPECT_EQ(count(s.printed(), howTo), 1u);
   }
+  // Just within the room it is read.
+  ScriptedConsole s(std::string(kept - 2, ' ') + "5\n");
+  EXPECT_EQ(parsenth(s.con, 7, howTo), 5);
+  ScriptedConsole lines(std::string(kept + 10, 'a') + "\nnext\n");
+  std::string line;
+  ASSERT_TRUE(lines.con.readLine(line));
+  EXPECT_TRUE(lines.con.lineCut());
+  EXPECT_EQ(line.size(), kept + 1);
+  ASSERT_TRUE(lines.con.readLine(line));
+  EXPECT_FALSE(lines.con.lineCut());
+  EXPECT_EQ(line, "next\n");
+}
+
+TEST(Readers, APromptIsTheTextSinceTheLastLineEnd) {
+  ScriptedConsole s("\n");
+  s.con.print("first line\n second ");
+  s.con.printf("%s", "part: ");
+  EXPECT_EQ(s.con.promptLine(), " second part: ");
+  s.con.line("");
+  EXPECT_EQ(s.con.promptLine(), "");
+  s.con.print("Input: ");
+  std::string line;
+  s.con.readLine(line);
+  EXPECT_EQ(s.con.promptLine(), "");  // the line typed ends it
+}
+
+TEST(SayWhenHeld, OnlyAChangedValueIsSaid) {
+  ScriptedConsole s("");
+  EXPECT_EQ(sayWhenHeld(s.con, 55, 40, "height of eye", " m"), 40);
+  EXPECT_EQ(sayWhenHeld(s.con, 20, 20, "height of eye", " m"), 20);
+  EXPECT_EQ(sayWhenHeld(s.con, 7000, 5999, "year", ""), 5999);
+  EXPECT_EQ(sayWhenHeld(s.con, -5, 0, "pressure", " hPa"), 0);
+  EXPECT_EQ(
+      s.printed(),
+      " ??? height of eye held to 40 m\n ??? year held to 5999\n ??? pressure held to 0 hPa\n");
 }
 
 TEST(Readers, HostileLinesAreHarmless) {
@@ -194,44 +240,48 @@ TEST(Readers, HostileLinesAreHarmless) {
   for (const std::string& line : lines) {
     ScriptedConsole s(line + line + line);
     for (int i = 0; i < 400 && !s.con.ended(); ++i) {
-      parsenth(s.con, 1, 1);
-      parsefd(s.con, 2, 1.0);
+      parsenth(s.con, 1, howTo);
+      parsefd(s.con, 1.0, howTo);
       double d, m;
-      lies2(s.con, 1, 2, &d, &m);
-      lies1(s.con, 1, 3, &d);
+      lies2(s.con, 1, 2, &d, &m, howTo);
+      lies1(s.con, 1, 3, &d, howTo);
     }
     EXPECT_TRUE(s.con.ended());
   }
   ScriptedConsole crlf("42\r\n");
-  EXPECT_EQ(parsenth(crlf.con, 1, 0), 42);
-  ScriptedConsole huge("99999999999999999999999 -99999999999999999999999\n");
-  EXPECT_EQ(parsenth(huge.con, 1, 3), 3);
-  EXPECT_EQ(parsenth(huge.con, 2, 4), 4);
-  ScriptedConsole nul(std::string("12\0 34\n", 7));
-  EXPECT_EQ(parsenth(nul.con, 1, 0), 12);
-  EXPECT_EQ(parsenth(nul.con, 2, 0), 0);
+  EXPECT_EQ(parsenth(crlf.con, 0, howTo), 42);
+  // Refused whole, each of them: the next line is the answer.
+  ScriptedConsole huge("99999999999999999999999 -99999999999999999999999\n" +
+                       std::string("12\0 34\n", 7) + "\xff\xfe\x80 5\n5\n");
+  int a = 3, b = 4;
+  parse4nth(huge.con, 0, howTo, &a, &b);
+  EXPECT_EQ(a, 5);
+  EXPECT_EQ(b, 4);
+  EXPECT_EQ(count(huge.printed(), howTo), 3u);
 }
 
 TEST(Readers, EndOfInputIsReportedAndGivesDefaults) {
   ScriptedConsole s("");
-  EXPECT_EQ(parsenth(s.con, 1, 7), 7);
+  EXPECT_EQ(parsenth(s.con, 7, howTo), 7);
   EXPECT_TRUE(s.con.ended());
-  EXPECT_EQ(parse4nth(s.con, 0, 2, 8), 8);
-  EXPECT_EQ(parsefd(s.con, 1, 2.5), 2.5);
+  int value = 8;
+  parse4nth(s.con, 0, howTo, &value);
+  EXPECT_EQ(value, 8);
+  EXPECT_EQ(parsefd(s.con, 2.5, howTo), 2.5);
   double d = 0, m = 0;
-  lies2(s.con, -49, -17, &d, &m);
+  lies2(s.con, -49, -17, &d, &m, howTo);
   EXPECT_EQ(d, -49);
   EXPECT_EQ(m, -17);
-  lies1(s.con, 2, 3.5, &d);
+  lies1(s.con, 2, 3.5, &d, howTo);
   EXPECT_EQ(d, 3.5);
   EXPECT_EQ(s.con.readChar(), EOF);
 }
 
 TEST(Readers, LastLineWithoutLineEndCounts) {
   ScriptedConsole s("5");
-  EXPECT_EQ(parsenth(s.con, 1, 7), 5);
+  EXPECT_EQ(parsenth(s.con, 7, howTo), 5);
   EXPECT_FALSE(s.con.ended());
-  EXPECT_EQ(parsenth(s.con, 1, 7), 7);
+  EXPECT_EQ(parsenth(s.con, 7, howTo), 7);
   EXPECT_TRUE(s.con.ended());
 }
 
@@ -263,6 +313,11 @@ TEST(Lies2, SignRule) {
       {"12.5 -3\n", 12, 33},
       {"-45.25 -1\n", -45, -16},
       {"0.5 -10\n", 0, 40},
+      // Minutes typed after decimal degrees of 0 keep their sign.
+      {"0.0 -30\n", 0, -30},
+      {"0. 30\n", 0, 30},
+      {"-0.0 30\n", -0.0, -30},
+      {"0.0\n", 0, 0},
       // Degrees with a decimal point are decimal degrees, whole or not;
       // whole degrees alone keep the minutes on offer.
       {"27.0\n", 27, 0},
@@ -273,22 +328,31 @@ TEST(Lies2, SignRule) {
       {"2.7e1\n", 27, 0},
       {"275e-1\n", 27, 30},
       {"27e0\n", 27, 17},
-      // No number, or one larger than a navigator types, keeps the default.
-      {"x 5\n", -49, -17},
-      {"1e7 5\n", -49, -17},
-      {"27 2e6\n", 27, 17},
+      // The degree sign and the minute mark.
+      {"26\xC2\xB0"
+       "50'\n",
+       26, 50},
+      {"-49\xB0"
+       "17\xE2\x80\xB2\n",
+       -49, -17},
+      {"-0\xC2\xB0"
+       "30.5'\n",
+       -0.0, -30.5},
+      {"27.5\xC2\xB0\n", 27, 30},
+      // A minus between digits separates, as in a date.
+      {"-49-17\n", -49, -17},
   };
   for (const auto& c : cases) {
     ScriptedConsole s(c.line);
     double d = 0, m = 0;
-    lies2(s.con, -49, -17, &d, &m);
+    lies2(s.con, -49, -17, &d, &m, howTo);
     EXPECT_EQ(d, c.d) << c.line;
     EXPECT_EQ(std::signbit(d), std::signbit(c.d)) << c.line;
     EXPECT_DOUBLE_EQ(m, c.m) << c.line;
   }
   ScriptedConsole s("\n");
   double d, m;
-  lies2(s.con, -49, -17, &d, &m);
+  lies2(s.con, -49, -17, &d, &m, howTo);
   EXPECT_EQ(s.printed(), "[Default: -49 -17.00 ] Input: ");
 }
 
@@ -308,14 +372,15 @@ TEST(Lies1, PromptsByType) {
   for (const auto& c : cases) {
     ScriptedConsole s("\n");
     double v = 0;
-    lies1(s.con, c.type, 2.6, &v);
+    lies1(s.con, c.type, 2.6, &v, howTo);
     EXPECT_EQ(s.printed(), c.prompt);
     EXPECT_EQ(v, 2.6);  // not rounded, also for type 0
   }
-  ScriptedConsole s("  12.25 rest\n");
+  ScriptedConsole s("  12.25 rest\n  12.25 \n");
   double v = 0;
-  lies1(s.con, 1, 2.6, &v);
+  lies1(s.con, 1, 2.6, &v, howTo);
   EXPECT_EQ(v, 12.25);
+  EXPECT_EQ(count(s.printed(), howTo), 1u);
 }
 
 TEST(Skip, SeparatorAndBlankLines) {
@@ -361,38 +426,21 @@ TEST(Pause, TakesAKeyWithTheRestOfItsLine) {
 
 TEST(Readers, CarriageReturnBeforeALineEndIsPartOfIt) {
   ScriptedConsole s("12 5\r\n\r\n-49 17\r\n3.5\r\n\r\n");
-  EXPECT_EQ(parsenth(s.con, 1, 7), 12);
-  EXPECT_EQ(parsenth(s.con, 2, 7), 5);
-  EXPECT_EQ(parsenth(s.con, 3, 7), 7);
-  EXPECT_EQ(parsefd(s.con, 1, 2.5), 2.5);  // an empty line keeps the default
+  int h = 7, m5 = 7, sec = 7;
+  parse4nth(s.con, 0, howTo, &h, &m5, &sec);
+  EXPECT_EQ(h, 12);
+  EXPECT_EQ(m5, 5);
+  EXPECT_EQ(sec, 7);
+  EXPECT_EQ(parsefd(s.con, 2.5, howTo), 2.5);  // an empty line keeps the default
   double d = 0, m = 0;
-  lies2(s.con, 0, 0, &d, &m);
+  lies2(s.con, 0, 0, &d, &m, howTo);
   EXPECT_EQ(d, -49);
   EXPECT_EQ(m, -17);
   double v = 0;
-  lies1(s.con, 1, 0, &v);
+  lies1(s.con, 1, 0, &v, howTo);
   EXPECT_EQ(v, 3.5);
   EXPECT_EQ(s.con.readChar(), '\n');
   EXPECT_EQ(s.con.readChar(), EOF);
-}
-
-TEST(Readers, NumbersBeyondTheDoubleRangeKeepTheDefault) {
-  for (const char* number : {"1e999", "-1e999", "1e400"}) {
-    ScriptedConsole s(std::string(number) + "\n" + number + " 5\n" + number + "\n" + "2 " + number +
-                      "\n");
-    EXPECT_EQ(parsefd(s.con, 1, 2.5), 2.5) << number;
-    double d = 0, m = 0;
-    lies2(s.con, -49, -17, &d, &m);
-    EXPECT_EQ(d, -49) << number;
-    EXPECT_EQ(m, -17) << number;
-    double v = 0;
-    lies1(s.con, 1, 3.5, &v);
-    EXPECT_EQ(v, 3.5) << number;
-    // The degrees convert; the minutes keep their default.
-    lies2(s.con, -49, -17, &d, &m);
-    EXPECT_EQ(d, 2) << number;
-    EXPECT_EQ(m, 17) << number;
-  }
 }
 
 // A source that, like a terminal, reports the end of input once (Ctrl-D)
@@ -420,7 +468,7 @@ TEST(Console, AfterTheEndOfInputNoReadAsksForMore) {
   EXPECT_EQ(con.readChar(), EOF);
   con.pause();
   con.discardPending();
-  EXPECT_EQ(parsenth(con, 1, 7), 7);
+  EXPECT_EQ(parsenth(con, 7, howTo), 7);
   EXPECT_EQ(source.calls, 1);
 }
 
@@ -436,12 +484,12 @@ TEST(DiscardPending, DropsOnlyTheRestOfTheCurrentLine) {
   ScriptedConsole s("abc\n12\n");
   EXPECT_EQ(s.con.readChar(), 'a');
   s.con.discardPending();
-  EXPECT_EQ(parsenth(s.con, 1, 0), 12);
+  EXPECT_EQ(parsenth(s.con, 0, howTo), 12);
 
   ScriptedConsole atLineEnd("\n12\n");
   EXPECT_EQ(atLineEnd.con.readChar(), '\n');
   atLineEnd.con.discardPending();
-  EXPECT_EQ(parsenth(atLineEnd.con, 1, 0), 12);
+  EXPECT_EQ(parsenth(atLineEnd.con, 0, howTo), 12);
 }
 
 }  // namespace

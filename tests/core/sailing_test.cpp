@@ -102,8 +102,8 @@ TEST(RunDistance, FollowsTheOrderOfTheInstants) {
   const struct {
     double jd1, jd2, speed, run;
   } cases[] = {
-      {0, 6 * hour, 12, 72},    {6 * hour, 0, 12, -72},   {0, 6 * hour, -72, 72},
-      {6 * hour, 0, -72, -72},  {0, 0, -12.5, 12.5},      {0, 0, 15, 0},
+      {0, 6 * hour, 12, 72},   {6 * hour, 0, 12, -72}, {0, 6 * hour, -72, 72},
+      {6 * hour, 0, -72, -72}, {0, 0, -12.5, 12.5},    {0, 0, 15, 0},
       {6 * hour, 0, 0, 0},
   };
   for (const auto& c : cases)

@@ -202,10 +202,10 @@ TEST(BodyInput, CodesOutsideZeroToEightAreAskedAgain) {
       {"2.5\n4\n", 4, 1, " => Planet Venus\n"},
       {"1e5\n0.5\n2e0\n", 2, 2, " => Moon lower rim\n"},
       {"3.0\n", 3, 0, " => Moon upper rim\n"},
-      // No number, or one larger than a navigator types: the default.
-      {"1e999\n", 0, 0, " => Sun lower rim\n"},
-      {"2147483647\n", 0, 0, " => Sun lower rim\n"},
+      // No whole number, or one larger than a navigator types: asked again.
+      {"1e999\n1e7\n2147483647\nabc\n1,5\n6\n", 6, 5, " => Planet Jupiter\n"},
       {"9\n", 0, 1, " => Sun lower rim\n"},  // then the input ends: the default
+      {"x\n", 0, 1, " => Sun lower rim\n"},
   };
   for (const auto& c : cases) {
     RunState run;

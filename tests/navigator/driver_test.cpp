@@ -117,12 +117,26 @@ TEST(Session, ObservationOneMenu) {
     bool toObservation2;
     bool repeat;
   } cases[] = {
-      {"", true, false},  {"999", true, false}, {"0", false, true},  {"1", false, true},
-      {"a", false, true}, {"3", false, false},  {"9", false, false},
+      {"", true, false},
+      {"999", true, false},
+      {"0", false, true},
+      {"1", false, true},
+      {"3", false, false},
+      {"9", false, false},
+      {"2.0", true, false},
+      // A line that is no whole number is asked again.
+      {"a\n1", false, true},
+      {"1,2\n", true, false},
+      {"2.5\n9", false, false},
   };
   for (const auto& c : cases) {
     TempWorkDir dir;
     const Session s = runProgram(startLines() + observation1({}) + c.answer + "\n");
+    EXPECT_EQ(count(s.output,
+                    " ??? Type 1 to repeat, 9 to stop, or ENTER alone to go on\n"
+                    " ### ENTER: 1=repeat  9=stop: "),
+              contains(c.answer, "\n") ? 1u : 0u)
+        << c.answer;
     EXPECT_EQ(contains(s.output, "[2.] Observation"), c.toObservation2) << c.answer;
     // A repeat shows the example again, with the azimuth just computed.
     EXPECT_EQ(contains(s.output, " => Azimut direction:  72.42 deg \n"), c.repeat) << c.answer;
@@ -151,6 +165,7 @@ TEST(Session, ObservationTwoMenu) {
       {"2", "[2.] Observation"},  // observation 2 again
       {"4", nullptr},
       {"9", nullptr},
+      {"word\n3", "FINAL RESULT"},  // asked again
   };
   for (const auto& c : cases) {
     TempWorkDir dir;
@@ -169,9 +184,11 @@ TEST(Session, ObservationTwoMenu) {
 TEST(Session, FinalMenuAnswers) {
   {
     TempWorkDir dir;
-    // An empty line asks again; 0 and a letter compute the fix again.
-    const Session s = runProgram(defaultRunToFinalMenu() + "\n0\nx\n");
-    EXPECT_EQ(count(s.output, " ## ENTER: 1=restart, 4=iterate, 9=stop:"), 4u);
+    // An empty line asks again, and so does a letter, with how to answer;
+    // 0 computes the fix again.
+    const Session s = runProgram(defaultRunToFinalMenu() + "\n0\nx\n0\n");
+    EXPECT_EQ(count(s.output, " ## ENTER: 1=restart, 4=iterate, 9=stop:"), 5u);
+    EXPECT_EQ(count(s.output, " ??? Type 1 to restart, 4 to iterate or 9 to stop\n"), 1u);
     EXPECT_EQ(count(s.output, "FINAL RESULT"), 3u);
   }
   {

@@ -73,13 +73,25 @@ TEST(Earthcon, AnswersThatSetDeltaTToZeroForTheRun) {
 }
 
 TEST(Earthcon, AnswersThatChangeNothing) {
-  for (const char* answer : {"2\n", "69\n", "x\n", "-1.6\n"}) {
+  for (const char* answer : {"2\n", "69\n", "-1.6\n"}) {
     TempWorkDir dir;
     EarthconMemory memory;
     const Shown r = show(memory, 1901, answer);
     EXPECT_DOUBLE_EQ(r.deltaT, -0.5456) << answer;
     EXPECT_EQ(memory.memtime, 0);
   }
+}
+
+TEST(Earthcon, AnAnswerThatIsNoNumberIsAskedAgain) {
+  // A word, or two numbers, at the question: how to answer, and the question
+  // again; 0 then sets Delta-T to 0, as typed alone.
+  TempWorkDir dir;
+  EarthconMemory memory;
+  const Shown r = show(memory, 1989, "x\n1 2\n0\n");
+  EXPECT_EQ(r.deltaT, 0);
+  const std::string again =
+      " ??? Type 1 to modify, 0 to set Delta-T to 0, or ENTER alone to keep them\n###>    Input: ";
+  EXPECT_EQ(r.printed, screen("    Delta_T=TT-UT1= 56.38 sec\n") + again + again);
 }
 
 TEST(Earthcon, EditorLimitsAndRemembers) {
@@ -89,9 +101,12 @@ TEST(Earthcon, EditorLimitsAndRemembers) {
   EXPECT_EQ(r.deltaT, 5999);
   EXPECT_EQ(r.temperature, -99);
   EXPECT_EQ(r.pressure, 0);
+  // Each value that a limit changes is said so.
   EXPECT_NE(r.printed.find("Change following values or press ENTER:\n###> Delta_T =  [Default: "
-                           "56.38 ] Input: ###> Temperature =  [Default: 15.0 ] Input: >> temp "
-                           "-99.0\n###> Pressure =  [Default: 1013.2 ] Input: >> press 0.0\n"),
+                           "56.38 ] Input:  ??? Delta-T held to 5999 s\n###> Temperature =  "
+                           "[Default: 15.0 ] Input:  ??? temperature held to -99 deg C\n>> temp "
+                           "-99.0\n###> Pressure =  [Default: 1013.2 ] Input:  ??? pressure held "
+                           "to 0 hPa\n>> press 0.0\n"),
             std::string::npos)
       << r.printed;
   EXPECT_EQ(show(memory, 2022, "\n").deltaT, 5999);
@@ -101,6 +116,9 @@ TEST(Earthcon, EditorLimitsAndRemembers) {
   EXPECT_EQ(s.deltaT, -999);
   EXPECT_EQ(s.temperature, 1999);
   EXPECT_EQ(s.pressure, 2000);
+  EXPECT_NE(s.printed.find(" ??? Delta-T held to -999 s\n"), std::string::npos);
+  EXPECT_NE(s.printed.find(" ??? temperature held to 1999 deg C\n"), std::string::npos);
+  EXPECT_EQ(s.printed.find("pressure held"), std::string::npos);  // 2000 itself stays
 }
 
 TEST(Earthcon, EmptyEditKeepsTheValueShownForLaterYears) {

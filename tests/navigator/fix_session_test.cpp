@@ -29,7 +29,7 @@ struct TwoSunSights {
   const char* time2;
   const char* sextant2;
   const char* course = "90";
-  const char* speed = "0";  // negative: a distance, whose echo waits for ENTER
+  const char* speed = "0";     // negative: a distance, whose echo waits for ENTER
   bool secondEarlier = false;  // observation 2 typed before 1: its notice waits for ENTER
 };
 

@@ -180,18 +180,19 @@ TEST(InputSession, DeltaTFromTheFileOrElseFromTheModel) {
   }
 }
 
-TEST(InputSession, NumbersBeyondTheDoubleRangeKeepTheDefaults) {
-  // Every value typed as 1e999 keeps its default: the sight is the README's
-  // first one, with its intercept.
+TEST(InputSession, NumbersBeyondTheDoubleRangeAreAskedAgain) {
+  // Every value typed as 1e999 is refused and asked again; ENTER then keeps
+  // the default: the sight is the README's first one, with its intercept.
   TempWorkDir dir;
   SightLines first;
-  first.latitude = "1e999 0";
-  first.longitude = "1e999";
-  first.indexCorrection = "1e999";
-  first.heightOfEye = "1e999";
-  first.sextant = "1e999 1e999";
+  first.latitude = "1e999 0\n";
+  first.longitude = "1e999\n";
+  first.indexCorrection = "1e999\n";
+  first.heightOfEye = "1e999\n";
+  first.sextant = "1e999 1e999\n";
   const Session s = runProgram(startLines() + observation1(first) + "9\n");
   EXPECT_TRUE(contains(s.output, readmeFirstIntercept));
+  EXPECT_EQ(count(s.output, " ??? Type"), 5u);
   EXPECT_FALSE(contains(s.output, "nan"));
   EXPECT_FALSE(contains(s.output, "inf"));
   EXPECT_FALSE(contains(readFile("talvenor0x1.txt"), "inf"));

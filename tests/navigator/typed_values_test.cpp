@@ -15,85 +15,199 @@ namespace {
 
 using namespace testing;  // the scripted sessions and their helpers
 
-TEST(TypedValues, NumbersLargerThanANavigatorTypesKeepTheDefault) {
-  // Temperature 25 C and pressure 1020 hPa typed in the editor; a sextant
-  // altitude far beyond any angle is no number, and its part keeps the
-  // default of 27 deg 2'. The record keeps everything whole, and the next
-  // run offers the air typed before.
+// The lines that show how a prompt is typed, when a line typed there is
+// refused.
+namespace howTo {
+const char* const date =
+    " ??? Type year, month and day as whole numbers: 1989 10 19 or 1989-10-19\n";
+const char* const time = " ??? Type hour, minute and second as whole numbers: 1 45 11 or 1:45:11\n";
+const char* const earth =
+    " ??? Type 1 to modify, 0 to set Delta-T to 0, or ENTER alone to keep them\n";
+const char* const latitude = " ??? Type degrees and minutes, negative for south: -49 17\n";
+const char* const longitude = " ??? Type degrees and minutes, negative for west: -90 38\n";
+const char* const body = " ??? No such body: type a number from 0 to 8\n";
+const char* const indexCorrection =
+    " ??? Type the index correction in minutes of arc: 2.0 or -1.5\n";
+const char* const heightOfEye = " ??? Type the height of eye in metres: 20 or 2.5\n";
+const char* const sextant = " ??? Type degrees and minutes: 27 2, or degrees alone: 27.5\n";
+const char* const course = " ??? Type the course in degrees: 128 (due north: 360)\n";
+const char* const speed =
+    " ??? Type the speed in knots (15), or the distance as a negative number of miles (-48.9)\n";
+}  // namespace howTo
+
+// The README's first sight with one answer typed otherwise.
+struct OneAnswer {
+  std::string SightLines::*field;
+  std::string typed;
+};
+
+SightLines readmeFirstSightWith(const OneAnswer& a) {
+  SightLines first;
+  first.*a.field = a.typed;
+  return first;
+}
+
+TEST(TypedValues, EveryNotationIsReadAsMeant) {
+  // The README's answers in every notation a navigator may use: colons and
+  // tabs between numbers, a date with minus signs, the degree sign and the
+  // minute mark. Each gives the README's first intercept.
+  const std::string degree = "\xC2\xB0", latin1Degree = "\xB0", prime = "\xE2\x80\xB2";
+  const OneAnswer answers[] = {
+      {&SightLines::date, "1989-10-19"},
+      {&SightLines::date, "1989\t10\t19"},
+      {&SightLines::date, "1989,10;19"},
+      {&SightLines::time, "1:45:11"},
+      {&SightLines::time, "1\t45\t11"},
+      {&SightLines::time, "01:45:11.0"},
+      {&SightLines::latitude, "-49" + degree + "17'"},
+      {&SightLines::latitude, "-49" + latin1Degree + "17'"},
+      {&SightLines::latitude, "-49" + degree + " 17" + prime},
+      {&SightLines::latitude, "-49\t17"},
+      {&SightLines::latitude, "-49-17"},
+      {&SightLines::longitude, "90" + degree + "38.0'"},
+      {&SightLines::longitude, "90:38"},
+      {&SightLines::sextant, "27" + degree + "2'"},
+      {&SightLines::sextant, "27" + degree + "2.0'"},
+      {&SightLines::sextant, "27\t2"},
+      {&SightLines::indexCorrection, "+2"},
+      {&SightLines::heightOfEye, "2e1"},
+  };
+  for (const OneAnswer& a : answers) {
+    TempWorkDir dir;
+    const Session s = runProgram(firstSightAndStop(readmeFirstSightWith(a)));
+    ASSERT_EQ(s.status, 0) << a.typed;
+    EXPECT_TRUE(contains(s.output, readmeFirstIntercept)) << a.typed;
+    EXPECT_FALSE(contains(s.output, " ??? Type")) << a.typed;
+  }
+}
+
+TEST(TypedValues, MinutesAfterDecimalDegreesOfZeroKeepTheirSign) {
   const struct {
-    const char* sextant;
+    const char* latitude;
     const char* shown;
-    const char* recorded;
   } cases[] = {
-      {"1e308 0", "Hs= 27 deg 2.00'", "\n27 2.000000 0 \n"},
-      {"-1e308 0", "Hs= 27 deg 2.00'", "\n27 2.000000 0 \n"},
-      {"0 -1e308", "Hs= 0 deg 2.00'", "\n0 2.000000 0 \n"},  // the degrees typed
-      {"1e7 0", "Hs= 27 deg 2.00'", "\n27 2.000000 0 \n"},
-      {"27 2e6", "Hs= 27 deg 2.00'", "\n27 2.000000 0 \n"},
+      {"0.0 -30", " Latitude:  0 deg -30.00' \n"},
+      {"0 -30", " Latitude:  0 deg -30.00' \n"},
+      {"-0.0 30", " Latitude:  0 deg -30.00' \n"},
+      {"0.0 30", " Latitude:  0 deg 30.00' \n"},
   };
   for (const auto& c : cases) {
     TempWorkDir dir;
     SightLines first;
-    first.earth = "1\n\n25\n1020\n";  // the editor: Delta-T kept, 25 C, 1020 hPa, ENTER
-    first.sextant = c.sextant;
+    first.latitude = c.latitude;
     const Session s = runProgram(firstSightAndStop(first));
-    ASSERT_EQ(s.status, 0);
-    EXPECT_TRUE(contains(s.output, std::string(" Sextant viewed: ") + c.shown + "\n")) << c.sextant;
-    EXPECT_FALSE(contains(s.output, "Error in the measured values")) << c.sextant;
-    const std::string record = readFile("talvenor0x1.txt");
-    EXPECT_TRUE(contains(record, c.recorded)) << record;
-    EXPECT_TRUE(contains(record, "\n25.00 1020.00 \n")) << record;
-    EXPECT_TRUE(showsNoInfinityOrNan(s.output + record)) << c.sextant;
-
-    const Session next = runProgram(firstSightAndStop({}));
-    EXPECT_TRUE(contains(next.output, "    Temperature = 25.0 deg Celsius \n")) << c.sextant;
-    EXPECT_TRUE(contains(next.output, "    Pressure    = 1020.0 hPa. \n")) << c.sextant;
+    EXPECT_TRUE(contains(s.output, c.shown)) << c.latitude;
   }
 }
 
-TEST(TypedValues, AHugeCourseOrSpeedKeepsItsDefault) {
+TEST(TypedValues, EachRefusedLineIsAskedAgainWithTheNextLineAsTheAnswer) {
+  // A line that cannot be read whole is refused where it is typed: the line
+  // that shows how the prompt is typed, the prompt again, and the next line
+  // (ENTER here, the README's value) is the answer. Nothing of the refused
+  // line reaches a value: the README's first intercept follows.
+  const struct {
+    OneAnswer answer;
+    const char* howTo;
+    const char* prompt;
+  } cases[] = {
+      {{&SightLines::date, "1989/10/19"}, howTo::date, " [Default: 1989 10 19 ] Input: "},
+      {{&SightLines::date, "1989 10 19 5"}, howTo::date, " [Default: 1989 10 19 ] Input: "},
+      {{&SightLines::date, "1e7 10 19"}, howTo::date, " [Default: 1989 10 19 ] Input: "},
+      {{&SightLines::time, "2h10"}, howTo::time, " [Default: 1 45 11 ] Input: "},
+      {{&SightLines::time, "1 45.19"}, howTo::time, " [Default: 1 45 11 ] Input: "},
+      {{&SightLines::time, "5 0 50.3"}, howTo::time, " [Default: 1 45 11 ] Input: "},
+      {{&SightLines::time, "3 1e999 30"}, howTo::time, " [Default: 1 45 11 ] Input: "},
+      {{&SightLines::earth, "abc"}, howTo::earth, "###>    Input: "},
+      {{&SightLines::latitude, "49 17 S"}, howTo::latitude, "[Default: -49 -17.00 ] Input: "},
+      {{&SightLines::latitude, "-49 17 5"}, howTo::latitude, "[Default: -49 -17.00 ] Input: "},
+      {{&SightLines::latitude, "1e999 0"}, howTo::latitude, "[Default: -49 -17.00 ] Input: "},
+      {{&SightLines::longitude, "90 38 E"}, howTo::longitude, "[Default: 90 38.00 ] Input: "},
+      {{&SightLines::body, "1e7"}, howTo::body, "###>  [Default: 0  ]   Input: "},
+      {{&SightLines::body, "1e999"}, howTo::body, "###>  [Default: 0  ]   Input: "},
+      {{&SightLines::body, "sun"}, howTo::body, "###>  [Default: 0  ]   Input: "},
+      {{&SightLines::indexCorrection, "1,5"}, howTo::indexCorrection, " [Default: 2.0  ] Input: "},
+      {{&SightLines::indexCorrection, "abc"}, howTo::indexCorrection, " [Default: 2.0  ] Input: "},
+      {{&SightLines::heightOfEye, "abc"}, howTo::heightOfEye, " [Default: 20.00  ] Input: "},
+      {{&SightLines::heightOfEye, "20 m"}, howTo::heightOfEye, " [Default: 20.00  ] Input: "},
+      {{&SightLines::sextant,
+        "26\xC2\xB0"
+        "50'x"},
+       howTo::sextant,
+       "[Default: 27 2.00 ] Input: "},
+      {{&SightLines::sextant, "27 2 5"}, howTo::sextant, "[Default: 27 2.00 ] Input: "},
+      {{&SightLines::sextant, "1e308 0"}, howTo::sextant, "[Default: 27 2.00 ] Input: "},
+  };
+  for (const auto& c : cases) {
+    TempWorkDir dir;
+    OneAnswer refusedThenEnter = c.answer;
+    refusedThenEnter.typed += "\n";
+    const Session s = runProgram(firstSightAndStop(readmeFirstSightWith(refusedThenEnter)));
+    ASSERT_EQ(s.status, 0) << c.answer.typed;
+    EXPECT_EQ(count(s.output, c.prompt + std::string(c.howTo) + c.prompt), 1u) << c.answer.typed;
+    EXPECT_EQ(count(s.output, " ??? "), 1u) << c.answer.typed;
+    EXPECT_TRUE(contains(s.output, readmeFirstIntercept)) << c.answer.typed;
+    EXPECT_TRUE(showsNoInfinityOrNan(s.output + readFile("talvenor0x1.txt"))) << c.answer.typed;
+  }
+}
+
+TEST(TypedValues, TheAirTypedInTheEditorIsOfferedByTheNextRun) {
+  // Temperature 25 C and pressure 1020 hPa typed in the editor: the record
+  // keeps them, and the next run offers them.
+  TempWorkDir dir;
+  SightLines first;
+  first.earth = "1\n\n25\n1020\n";  // the editor: Delta-T kept, 25 C, 1020 hPa, ENTER
+  const Session s = runProgram(firstSightAndStop(first));
+  ASSERT_EQ(s.status, 0);
+  EXPECT_TRUE(contains(readFile("talvenor0x1.txt"), "\n25.00 1020.00 \n"));
+  const Session next = runProgram(firstSightAndStop({}));
+  EXPECT_TRUE(contains(next.output, "    Temperature = 25.0 deg Celsius \n"));
+  EXPECT_TRUE(contains(next.output, "    Pressure    = 1020.0 hPa. \n"));
+}
+
+TEST(TypedValues, ARefusedCourseOrSpeedIsAskedAgain) {
   TempWorkDir dir;
   SightLines second;
-  second.course = "1e300";
-  second.speed = "-1e7";
+  second.course = "1e300\n045 deg\n";
+  second.speed = "-1e7\n15 kn\n";
   const Session s =
       runProgram(startLines() + observation1({}) + "\n" + observation2(second) + "\n9\n\n");
   ASSERT_EQ(s.status, 0);
+  EXPECT_EQ(count(s.output, howTo::course), 2u);
+  EXPECT_EQ(count(s.output, howTo::speed), 2u);
   EXPECT_TRUE(contains(s.output, " Course: 128.00  Velocity: 15.00\n"));
   EXPECT_FALSE(contains(s.output, "Dist between Pos1 and Pos2"));
   EXPECT_TRUE(showsNoInfinityOrNan(s.output));
 }
 
-TEST(TypedValues, ARefusedNumberLendsNoDigitsToTheNextField) {
-  // The minute typed as 1e999 keeps its default (45); the second is the 30
-  // typed after it. An integer prompt keeps its default for 1e999 and
-  // -1e400, as a decimal prompt does.
+TEST(TypedValues, AValueThatALimitChangesIsSaidSo) {
   TempWorkDir dir;
   SightLines first;
-  first.time = "3 1e999 30";
-  first.body = "1e999";
-  const Session s = runProgram(startLines() + observation1(first) + "-1e400\n\n");
-  EXPECT_TRUE(contains(s.output, " Time-UTC: 3 hour 45 min 30 sec\n"));
-  EXPECT_TRUE(contains(s.output, " => Sun lower rim\n"));
-  // The observation menu kept its default for -1e400: observation 2 follows.
-  EXPECT_TRUE(contains(s.output, "~~~~~~~~~~~ [2.] Observation"));
+  first.date = "7000 10 19";
+  first.heightOfEye = "55";
+  const Session s = runProgram(firstSightAndStop(first));
+  ASSERT_EQ(s.status, 0);
+  EXPECT_TRUE(contains(s.output, "Input:  ??? year held to 5999\n Year outside the range"));
+  EXPECT_TRUE(contains(s.output, "Input:  ??? height of eye held to 40 m\n"));
+  EXPECT_TRUE(contains(s.output, " Indx corr. Ic: 2.0' Height of eye: 40.0m \n"));
+  EXPECT_TRUE(contains(readFile("talvenor0x1.txt"), "5999 10 19 \n"));
 }
 
 TEST(TypedValues, WholeNumberPromptsTakeWholeNumbers) {
   // The year written 2e3 is 2000, no Julian date; the hour 12.5 is refused
-  // and keeps its default, while the minute and second typed after it are
-  // taken; the bodies 2.5 and 1e5 are no bodies and are asked again.
+  // and asked again; the bodies 2.5 and 1e5 are no bodies and are asked
+  // again; 4.0 is Venus.
   TempWorkDir dir;
   SightLines first;
   first.date = "2e3 1 1";
-  first.time = "12.5 5 30";
+  first.time = "12.5 5 30\n1 5 30";
   first.body = "2.5\n1e5\n4.0";
   const Session s = runProgram(firstSightAndStop(first));
   ASSERT_EQ(s.status, 0);
   EXPECT_TRUE(contains(s.output, " Year: 2000   Month: 1   Day: 1\n"));
   EXPECT_FALSE(contains(s.output, "JULIAN"));
+  EXPECT_EQ(count(s.output, howTo::time), 1u);
   EXPECT_TRUE(contains(s.output, " Time-UTC: 1 hour 5 min 30 sec\n"));
-  EXPECT_EQ(count(s.output, " ??? No such body: type a number from 0 to 8\n"), 2u);
+  EXPECT_EQ(count(s.output, howTo::body), 2u);
   EXPECT_TRUE(contains(s.output, " => Planet Venus\n"));
   EXPECT_FALSE(contains(s.output, " => Moon lower rim\n"));
   const std::string record = readFile("talvenor0x1.txt");
@@ -166,15 +280,18 @@ TEST(TypedValues, ADeltaTValueBeyondTheRangeNeitherWarnsNorShiftsTheAnswers) {
 }
 
 TEST(TypedValues, OneLineIsOneAnswer) {
-  // The index correction followed by 60 blanks and a 7: the 7 is no height
-  // of eye, which is read from its own line. A date line with a time 65
-  // blanks after it: the time is read from its own line too.
+  // A date line with a time 65 blanks after it is refused whole, and the
+  // date typed next is taken; the time is read from its own line. The index
+  // correction with 60 blanks and a 7 after it is refused too: the 7 is no
+  // height of eye.
   TempWorkDir dir;
   SightLines first;
-  first.date = "1989 10 19" + std::string(65, ' ') + "3 3 3";
-  first.indexCorrection = "2.0" + std::string(60, ' ') + "7";
+  first.date = "1989 10 19" + std::string(65, ' ') + "3 3 3\n1989 10 19";
+  first.indexCorrection = "2.0" + std::string(60, ' ') + "7\n2.0";
   first.heightOfEye = "20";
   const Session s = runProgram(firstSightAndStop(first));
+  EXPECT_EQ(count(s.output, howTo::date), 1u);
+  EXPECT_EQ(count(s.output, howTo::indexCorrection), 1u);
   EXPECT_TRUE(contains(s.output, " Time-UTC: 1 hour 45 min 11 sec\n"));
   EXPECT_TRUE(contains(s.output, " Indx corr. Ic: 2.0' Height of eye: 20.0m \n"));
   EXPECT_TRUE(contains(s.output, readmeFirstIntercept));

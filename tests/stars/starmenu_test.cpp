@@ -64,10 +64,8 @@ TEST(Starlist, AcceptedAnswers) {
   } cases[] = {
       {"0\n", 0, "0=Acamar"},
       {"57\n", 57, "57=Zub.elgenu"},
-      {"a\n", 0, "0=Acamar"},
-      {"12,30\n", 12, "12=Altair"},
-      {"12 30\n", 12, "12=Altair"},
-      {"49;3\n", 49, "49=Rigil Kent."},
+      {"12.0\n", 12, "12=Altair"},
+      {"+49\n", 49, "49=Rigil Kent."},
       // Blanks and tabs alone are an empty line: the default.
       {" \n", 20, "20=Canopus"},
       {" \t \n", 20, "20=Canopus"},
@@ -87,8 +85,22 @@ TEST(Starlist, PauseTakesAKeyWithTheRestOfItsLine) {
   EXPECT_EQ(s.in.tellg(), 5);  // "5\n" and "xy\n"
 }
 
+// The line shown when a line is no whole number, and the prompt again.
+const std::string askedAgain = " ??? Type the number of the star: 43\n ==>  enter Number of Star:";
+
+TEST(Starlist, ALineThatIsNoWholeNumberIsAskedAgain) {
+  // A word, two numbers, a fraction, a number larger than a navigator
+  // types: the prompt asks again with the default unchanged, and the next
+  // line is the answer.
+  for (const char* answer : {"a", "12,30", "12 30", "49;3", "12.5", "0.5", "1e7", "12abc"}) {
+    ScriptedConsole s(std::string(answer) + "\n5\n\n");
+    EXPECT_EQ(starlist(s.con, 0, 20), 5) << answer;
+    EXPECT_EQ(s.printed(), menu(20) + askedAgain + echo("5=Alioth")) << answer;
+  }
+}
+
 TEST(Starlist, RejectedAnswerShowsTheMenuAgainWithDefault58) {
-  for (const char* answer : {"-1", "58", "59", "100", "999999", "12.5", "0.5", "1e5"}) {
+  for (const char* answer : {"-1", "58", "59", "100", "999999", "1e5"}) {
     ScriptedConsole s(std::string(answer) + "\n\n5\n\n");
     EXPECT_EQ(starlist(s.con, 0, 20), 5) << answer;
     EXPECT_EQ(s.printed(), menu(20) + echo("58=DUMMY") + menu(58) + echo("5=Alioth")) << answer;
@@ -176,11 +188,15 @@ TEST(Starlistx, AcceptsTheBlankEntryAndRejectsTheRestKeepingTheDefault) {
     EXPECT_EQ(starlistx(s.con, 0, 5), 59);
     EXPECT_EQ(s.printed(), listx(5) + echox(" "));
   }
-  for (const char* answer : {"60", "58", "-1", "7.5"}) {
+  for (const char* answer : {"60", "58", "-1"}) {
     ScriptedConsole s(std::string("\n\n\n") + answer + "\n\n\n\n\n\n\n");
     EXPECT_EQ(starlistx(s.con, 0, 5), 5) << answer;
     EXPECT_EQ(s.printed(), listx(5) + echox(" 58 > DUMMY") + listx(5) + echox(" 5 > Alioth"));
   }
+  // A line that is no whole number is asked again.
+  ScriptedConsole s("\n\n\n7.5\n7\n\n");
+  EXPECT_EQ(starlistx(s.con, 0, 5), 7);
+  EXPECT_EQ(s.printed(), listx(5) + askedAgain + echox(" 7 > Al Na'ir"));
 }
 
 TEST(Starlistx, AutoflagReadsNothing) {

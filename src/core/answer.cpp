@@ -1,0 +1,85 @@
+#include "answer.h"
+
+#include "numscan.h"
+#include "valuelimits.h"
+
+namespace talvenor {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isSeparator(char c) {
+  return c == ' ' || c == '\t' || c == ',' || c == ';' || c == ':' || c == '\n';
+}
+
+// A minus between two digits separates the numbers of a date, 1989-10-19.
+bool isSeparatingMinus(std::string_view line, std::size_t i) {
+  return line[i] == '-' && i > 0 && isDigit(line[i - 1]) && i + 1 < line.size() &&
+         isDigit(line[i + 1]);
+}
+
+bool startsNumber(char c) { return isDigit(c) || c == '.' || c == '+' || c == '-'; }
+
+// The length of the mark at `i` among `marks`, 0 when there is none.
+std::size_t markAt(std::string_view line, std::size_t i,
+                   std::initializer_list<std::string_view> marks) {
+  for (std::string_view mark : marks)
+    if (line.substr(i, mark.size()) == mark) return mark.size();
+  return 0;
+}
+
+// The degree sign in UTF-8 and in Latin-1; the minute mark as an apostrophe
+// and as a prime in UTF-8.
+constexpr std::string_view degreeSigns[] = {"\xC2\xB0", "\xB0"};
+constexpr std::string_view minuteMarks[] = {"'", "\xE2\x80\xB2"};
+
+Answer refused() {
+  Answer a;
+  a.refused = true;
+  return a;
+}
+
+}  // namespace
+
+Answer readAnswer(std::string_view line, AnswerForm form) {
+  Answer a;
+  // Whether the next character must part a number from what follows, and
+  // which number (1 or 2) a mark there would follow, 0 for none: only
+  // blanks and tabs may stand between a number and its mark.
+  bool afterNumber = false;
+  int markable = 0;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const char c = line[i];
+    if (isSeparator(c) || isSeparatingMinus(line, i)) {
+      if (c != ' ' && c != '\t') markable = 0;
+      afterNumber = false;
+      ++i;
+      continue;
+    }
+    if (form.kind == NumberKind::angle) {
+      const std::size_t degree = markAt(line, i, {degreeSigns[0], degreeSigns[1]});
+      const std::size_t minute = markAt(line, i, {minuteMarks[0], minuteMarks[1]});
+      if ((degree != 0 && markable == 1) || (minute != 0 && markable == 2)) {
+        i += degree + minute;
+        markable = 0;
+        afterNumber = false;
+        continue;
+      }
+    }
+    if (afterNumber || !startsNumber(c) || a.count == form.most) return refused();
+    const FieldNumber n = scanNumber(line.substr(i), typedNumberLimit);
+    if (n.used == 0 || n.refused) return refused();
+    if (form.kind == NumberKind::whole && !n.whole()) return refused();
+    a.values[a.count] = n.value;
+    a.decimalPoint[a.count] = line.substr(i, n.used).find('.') != std::string_view::npos;
+    ++a.count;
+    markable = a.count;
+    afterNumber = true;
+    i += n.used;
+  }
+  return a;
+}
+
+}  // namespace talvenor
