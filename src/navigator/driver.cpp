@@ -136,6 +136,12 @@ State earthConditions(Console& con, RunState& run) {
   return State::PositionInput;
 }
 
+State restart(RunState& run) {
+  run.autoflag = 0;
+  run.observation = 1;
+  return State::PassStart;
+}
+
 State sightReduction(Console& con, RunState& run) {
   Sight s{};
   s.time = run.time;
@@ -150,6 +156,14 @@ State sightReduction(Console& con, RunState& run) {
   s.temperature = run.temperature;
   s.pressure = run.pressure;
   run.sight = reduceSight(con, s);
+  // A sight that gives no altitude is shown nowhere and stored nowhere: the
+  // run starts again from the records, as after the other errors.
+  if (!isReduced(run.sight)) {
+    con.line(" ??? ERROR- Sight cannot be reduced: check Ic, height of eye and Hs");
+    con.line(" press ENTER to restart!");
+    con.pause();
+    return restart(run);
+  }
   return State::ObservationResult;
 }
 
@@ -204,12 +218,6 @@ State observationMenu(Console& con, RunState& run) {
   if (answer == 2) return State::PassStart;
   if (answer == 3) return State::RunningFix;
   return State::EndScreen;
-}
-
-State restart(RunState& run) {
-  run.autoflag = 0;
-  run.observation = 1;
-  return State::PassStart;
 }
 
 // A latitude at or beyond a pole where the fix is worked out: the run

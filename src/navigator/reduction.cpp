@@ -1,5 +1,7 @@
 #include "reduction.h"
 
+#include <cmath>
+
 #include "core/altitude.h"
 #include "core/bodies.h"
 #include "moon/moon.h"
@@ -56,6 +58,31 @@ ReducedSight reduceSight(Console& con, const Sight& s) {
   r.ha = s.hs + s.indexCorrection / 60 - r.dip / 60 + r.semiDiameter / 60;
   r.intercept = (r.ho - r.hc) * 60;
   return r;
+}
+
+bool isReduced(const ReducedSight& r) {
+  for (double x : {r.dec,
+                   r.gha,
+                   r.gast,
+                   r.ra,
+                   r.sha,
+                   r.sunRa,
+                   r.sunJde,
+                   r.lha,
+                   r.hc,
+                   r.zn,
+                   r.ho,
+                   r.hoMinutes,
+                   r.parallax,
+                   r.dip,
+                   r.refraction,
+                   r.semiDiameter,
+                   r.totalCorrection,
+                   r.ha,
+                   r.hp,
+                   r.intercept})
+    if (!std::isfinite(x)) return false;
+  return true;
 }
 
 }  // namespace talvenor

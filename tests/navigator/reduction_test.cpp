@@ -136,5 +136,26 @@ TEST(Reduction, SightBelowTheHorizonKeepsItsSign) {
   EXPECT_DOUBLE_EQ(r.intercept, (r.ho - r.hc) * 60);
 }
 
+TEST(Reduction, ASightThatLeavesNoAltitudeCannotBeReduced) {
+  // Hs 15 deg brought down to an apparent altitude of exactly 0 by an index
+  // correction of -900', at an eye at sea level: the refraction formula for
+  // 15 deg and more divides by the tangent of 0. Every body gives no number,
+  // and says so; the same sight with Hs 14 deg 59' (the other formula) or
+  // with Ic -899' is reduced.
+  for (int body = 0; body <= 8; ++body) {
+    Sight s = sightOf(body, 53);
+    s.hs = 15;
+    s.indexCorrection = -900;
+    s.heightOfEye = 0;
+    ScriptedConsole con("");
+    EXPECT_FALSE(isReduced(reduceSight(con.con, s))) << body;
+    s.indexCorrection = -899;
+    EXPECT_TRUE(isReduced(reduceSight(con.con, s))) << body;
+    s.hs = 15 - 1.0 / 60;
+    s.indexCorrection = -900;
+    EXPECT_TRUE(isReduced(reduceSight(con.con, s))) << body;
+  }
+}
+
 }  // namespace
 }  // namespace talvenor

@@ -192,6 +192,32 @@ TEST(TypedValues, AValueThatALimitChangesIsSaidSo) {
   EXPECT_TRUE(contains(readFile("talvenor0x1.txt"), "5999 10 19 \n"));
 }
 
+TEST(TypedValues, ASightThatCannotBeReducedIsSaidSoAndStoresNothing) {
+  // Index correction -900', eye at sea level, Hs 15 deg 0': no apparent
+  // altitude is left to refract. The sight is refused on a ??? line, no
+  // screen or record shows a value that is not a number, and the run starts
+  // again from the records, which keep the position typed and the index
+  // correction of before.
+  TempWorkDir dir;
+  SightLines bad;
+  bad.indexCorrection = "-900";
+  bad.heightOfEye = "0";
+  bad.sextant = "15 0";
+  // The ephemeris report's pause of observation1() is the restart's pause.
+  const Session s = runProgram(startLines() + observation1(bad) + observation1({}) + "9\n\n");
+  ASSERT_EQ(s.status, 0);
+  EXPECT_EQ(count(s.output,
+                  " ??? ERROR- Sight cannot be reduced: check Ic, height of eye and Hs\n"
+                  " press ENTER to restart!\n"),
+            1u);
+  EXPECT_EQ(count(s.output, "E X A M P L E"), 2u);
+  EXPECT_TRUE(contains(s.output, readmeFirstIntercept));  // the second pass, from the record
+  const std::string record = readFile("talvenor0x1.txt");
+  EXPECT_TRUE(contains(record, "\n-49 -17.000000 \n90 38.000000 \n")) << record;
+  EXPECT_TRUE(contains(record, "\n2.00 20.00 \n")) << record;
+  EXPECT_TRUE(showsNoInfinityOrNan(s.output + record + readFile("talvenor0x2.txt")));
+}
+
 TEST(TypedValues, WholeNumberPromptsTakeWholeNumbers) {
   // The year written 2e3 is 2000, no Julian date; the hour 12.5 is refused
   // and asked again; the bodies 2.5 and 1e5 are no bodies and are asked
