@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::clearDirectory();
   fuzzing::writeWholeFile(recordFileName(1), text);
   ObservationRecord fromFile = testing::defaultRecord1();
-  check(readRecord(1, fromFile), "an existing record opens");
+  check(readRecord(1, fromFile) == ReadResult::ok, "an existing record opens");
   check(formatRecord(fromFile) == written, "the file reads as its text");
   check(writeRecord(2, fromFile), "a record can be written");
   std::string back;

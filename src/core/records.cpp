@@ -150,12 +150,13 @@ void holdToLimits(int observation, ObservationRecord& r) {
   }
 }
 
-bool readRecord(int observation, ObservationRecord& record) {
+ReadResult readRecord(int observation, ObservationRecord& record) {
   std::string text;
-  if (readTextFile(recordFileName(observation), text) != ReadResult::ok) return false;
+  const ReadResult result = readTextFile(recordFileName(observation), text);
+  if (result != ReadResult::ok) return result;
   scanRecord(text, record);
   holdToLimits(observation, record);
-  return true;
+  return result;
 }
 
 bool createRecord(int observation, const ObservationRecord& record) {
@@ -168,6 +169,10 @@ bool writeRecord(int observation, const ObservationRecord& record) {
 
 void reportUnwritable(Console& con, int observation) {
   con.printf("??? file %s could not be written\n", recordFileName(observation));
+}
+
+void reportUnreadable(Console& con, int observation) {
+  con.printf("??? file %s could not be read\n", recordFileName(observation));
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "observation.h"
+#include "textfile.h"
 
 namespace talvenor {
 
@@ -52,16 +53,18 @@ void scanRecord(std::string_view text, ObservationRecord& record);
 // have been typed.
 void holdToLimits(int observation, ObservationRecord& record);
 
-// False when the file cannot be read (also when it is no regular file); the
-// values read are held to their limits.
-bool readRecord(int observation, ObservationRecord& record);
+// Reads the file into `record`, the values held to their limits. The file
+// may be missing, or unreadable (also when it is no regular file); `record`
+// is then left as it was.
+ReadResult readRecord(int observation, ObservationRecord& record);
 // Creates the file unless one exists already (which is never replaced).
 bool createRecord(int observation, const ObservationRecord& record);
 // Replaces the file in one step.
 bool writeRecord(int observation, const ObservationRecord& record);
 
-// The message for a record file that could not be written.
+// The messages for a record file that could not be written, or read.
 void reportUnwritable(Console& con, int observation);
+void reportUnreadable(Console& con, int observation);
 
 // Asks whether to remove both record files and then the Delta-T file.
 void resetDialog(Console& con);

@@ -87,7 +87,8 @@ State passStart(Console& con, RunState& run) {
   if (run.autoflag == 0) {
     // Fields the record does not hold keep the values they have.
     ObservationRecord r = currentRecord(run, run.intercept, run.memory().azimuth);
-    if (readRecord(run.observation, r)) {
+    const ReadResult read = readRecord(run.observation, r);
+    if (read == ReadResult::ok) {
       run.time = r.time;
       run.latitude = r.latitude;
       run.longitude = r.longitude;
@@ -113,6 +114,8 @@ State passStart(Console& con, RunState& run) {
       run.intercept = r.intercept;
       run.azimuth = r.azimuth;
       run.reserved = r.reserved;
+    } else if (read == ReadResult::unreadable) {
+      reportUnreadable(con, run.observation);
     } else if (!createRecord(run.observation, r)) {
       reportUnwritable(con, run.observation);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -110,7 +111,7 @@ TEST(Records, ValuesReadAreHeldToWhatTheDialoguesTake) {
             "1989 10 19 \n5 0 50 \n-49 -2e6 \n90 3e300 \n9 49 \n49 1e7 0 \n-5e9 20.00 \n"
             "-6.19 180.00 3.14 \n-1e300 1e300 \n");
   ObservationRecord r = defaultRecord1();
-  ASSERT_TRUE(readRecord(2, r));
+  ASSERT_EQ(readRecord(2, r), ReadResult::ok);
   EXPECT_EQ(r.body, SunLowerRim);  // 9 names no body: the default body
   EXPECT_EQ(r.latitude.minutes, -1e6);
   EXPECT_EQ(r.longitude.minutes, 1e6);
@@ -122,7 +123,7 @@ TEST(Records, ValuesReadAreHeldToWhatTheDialoguesTake) {
   writeFile("talvenor0x1.txt",
             "1989 2147483647 -2147483648 \n2000000000 -3000000 7 \n-2000000000 0 \n"
             "1000001 0 \n8 2147483647 \n2000000000 2.0 0 \n");
-  ASSERT_TRUE(readRecord(1, r));
+  ASSERT_EQ(readRecord(1, r), ReadResult::ok);
   EXPECT_EQ(r.time.month, 1000000);
   EXPECT_EQ(r.time.day, -1000000);
   EXPECT_EQ(r.time.hour, 1000000);
@@ -135,7 +136,7 @@ TEST(Records, ValuesReadAreHeldToWhatTheDialoguesTake) {
   for (int code = -1; code <= 9; ++code) {
     writeFile("talvenor0x1.txt",
               "1989 10 19 \n1 45 11 \n0 0 \n0 0 \n" + std::to_string(code) + " 43 \n");
-    ASSERT_TRUE(readRecord(1, r));
+    ASSERT_EQ(readRecord(1, r), ReadResult::ok);
     EXPECT_EQ(r.body, code >= 0 && code <= 8 ? code : 0) << code;
   }
 }
@@ -185,9 +186,13 @@ TEST(Records, CreateNeverReplacesWriteDoes) {
   EXPECT_EQ(readFile("talvenor0x1.txt"), defaultText1);
   EXPECT_TRUE(writeRecord(1, r));
   ObservationRecord back = defaultRecord1();
-  EXPECT_TRUE(readRecord(1, back));
+  EXPECT_EQ(readRecord(1, back), ReadResult::ok);
   EXPECT_EQ(back.body, 5);
-  EXPECT_FALSE(readRecord(2, back));
+  EXPECT_EQ(readRecord(2, back), ReadResult::missing);
+  // A directory in the file's place is there, but cannot be read.
+  ASSERT_TRUE(std::filesystem::create_directory("talvenor0x2.txt"));
+  EXPECT_EQ(readRecord(2, back), ReadResult::unreadable);
+  EXPECT_EQ(back.body, 5);
 }
 
 TEST(ResetDialog, EnterAloneResetsNothing) {

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "session.h"
@@ -244,8 +245,24 @@ TEST(InputSession, FifosInPlaceOfTheFilesDoNotHoldTheProgramUp) {
   const Session s = runProgram(startLines() + observation1({}) + "9\n", 20);
   EXPECT_EQ(s.status, 0);
   EXPECT_TRUE(contains(s.output, "??? talvenor0x0.txt could not be read\n"));
-  EXPECT_TRUE(contains(s.output, "??? file talvenor0x1.txt could not be written\n"));
+  // The record's FIFO is unreadable, and said so; the record written after
+  // the sight takes its place.
+  EXPECT_TRUE(contains(s.output, "??? file talvenor0x1.txt could not be read\n"));
+  EXPECT_FALSE(contains(s.output, "could not be written"));
   EXPECT_TRUE(contains(s.output, readmeFirstIntercept));
+}
+
+TEST(InputSession, ARecordThatIsADirectoryCanBeNeitherReadNorWritten) {
+  TempWorkDir dir;
+  ASSERT_TRUE(std::filesystem::create_directory("talvenor0x1.txt"));
+  const Session s = runProgram(startLines() + observation1({}) + "9\n", 20);
+  EXPECT_EQ(s.status, 0);
+  const std::size_t read = s.output.find("??? file talvenor0x1.txt could not be read\n");
+  const std::size_t written = s.output.find("??? file talvenor0x1.txt could not be written\n");
+  ASSERT_NE(read, std::string::npos);
+  ASSERT_NE(written, std::string::npos);
+  EXPECT_LT(read, s.output.find("E X A M P L E"));          // at the start of the pass
+  EXPECT_GT(written, s.output.find(readmeFirstIntercept));  // after the sight
 }
 
 TEST(InputSession, KeyTypedAtThePauseAfterTheStarMenuTakesItsLine) {
