@@ -16,6 +16,7 @@
 #include "core/console.h"
 #include "core/deltat.h"
 #include "core/numscan.h"
+#include "core/textfile.h"
 #include "fuzzsupport.h"
 
 namespace {

@@ -136,34 +136,37 @@ std::optional<double> deltaTFromFile(Console& con, int year) {
     return std::nullopt;
   }
 
-  // Entries 0 and 1 are fixed; the file's records 2, 3, ... follow, one to a
-  // line (lines of nothing but white space are passed over, numbers after a
-  // record's two are ignored), up to the first with a year of 3000 or more.
-  // A line that is no whole record (its year or value missing, no number,
-  // beyond the range of the arithmetic, or a year with a fraction) ends the
-  // reading: it keeps the values of the read before it in what it did not
-  // convert, and so does every read after it; such entries take part in the
-  // order check but give no value. The reading stops once a failed read
-  // stands three times.
+  // The file's records, one to a line, become entries 1, 2, ... (lines of
+  // nothing but white space are passed over, numbers after a record's two
+  // are ignored), up to the first with a year of 3000 or more; entry 0 and
+  // entry 1, the file's first record, are then replaced by the program's own
+  // points for 2010 and 2020. A line that is no whole record (its year or
+  // value missing, no number, beyond the range of the arithmetic, or a year
+  // with a fraction), or the end of the file, ends the reading. Its entry
+  // keeps what the line converted and, for the rest, the values of the
+  // record before it; it takes part in the order check but gives no value.
+  // It is entered three times (once when its year is 3000 or more): the
+  // order check passes over the last entry, and a failed first line loses
+  // its first copy to the point for 2020, so that three copies see it
+  // checked wherever it stands.
   std::vector<int> years(1);
   std::vector<double> values(1);
   int recordYear = 0;
   double recordValue = 0;
-  int failedReads = 0;
   int lastConverted = 1;  // the last entry of a record read whole
   std::size_t at = 0;
-  while (recordYear < 3000 && failedReads < 3) {
+  for (;;) {
     std::string_view line;
-    const bool whole = failedReads == 0 && nextLineWithText(text, at, line) &&
+    const bool whole = nextLineWithText(text, at, line) &&
                        FieldScanner(line).scanAll(recordYear, recordValue) == 2;
     recordYear = limitYear(recordYear);
     recordValue = limitDeltaT(recordValue);
-    years.push_back(recordYear);
-    values.push_back(recordValue);
-    if (!whole)
-      ++failedReads;
-    else if (failedReads == 0)
-      lastConverted = static_cast<int>(years.size()) - 1;
+    const std::size_t copies = whole || recordYear >= 3000 ? 1 : 3;
+    years.insert(years.end(), copies, recordYear);
+    values.insert(values.end(), copies, recordValue);
+    if (!whole) break;
+    lastConverted = static_cast<int>(years.size()) - 1;
+    if (recordYear >= 3000) break;
   }
   const int n = static_cast<int>(years.size()) - 1;
   years[0] = 2010;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace talvenor {
@@ -94,30 +95,28 @@ FieldNumber scanNumber(std::string_view text, double limit) {
   return n;
 }
 
-bool FieldScanner::stop() {
-  stopped_ = true;
-  return false;
-}
-
-FieldNumber FieldScanner::next() {
+std::optional<FieldNumber> FieldScanner::next(bool wholeField) {
+  if (stopped_) return std::nullopt;
   skipSpace();
-  const FieldNumber n = scanNumber(text_.substr(pos_), limit_);
-  if (n.refused) pos_ += n.used;  // passed over whole
+  const FieldNumber n = scanNumber(text_.substr(pos_), std::numeric_limits<double>::max());
+  if (n.used == 0 || n.refused || (wholeField && !n.whole())) {
+    stopped_ = true;
+    return std::nullopt;
+  }
+  pos_ += n.used;
   return n;
 }
 
 bool FieldScanner::scan(int& value) {
-  if (stopped_) return false;
-  const FieldNumber n = next();
-  if (n.used == 0 || n.refused) return stop();
-  if (!n.whole()) {
-    // A fraction in a whole-number field: refused, and passed over whole.
-    pos_ += n.used;
-    return stop();
-  }
-  value = n.asInt();
-  advance(n.used);
-  return true;
+  const std::optional<FieldNumber> n = next(true);
+  if (n) value = n->asInt();
+  return n.has_value();
+}
+
+bool FieldScanner::scan(double& value) {
+  const std::optional<FieldNumber> n = next(false);
+  if (n) value = n->value;
+  return n.has_value();
 }
 
 bool FieldScanner::atEnd() {
@@ -125,33 +124,6 @@ bool FieldScanner::atEnd() {
   return pos_ >= text_.size();
 }
 
-bool FieldScanner::scan(double& value) {
-  if (stopped_) return false;
-  const FieldNumber n = next();
-  if (n.used == 0 || n.refused) return stop();
-  value = n.value;
-  advance(n.used);
-  return true;
-}
-
-void FieldScanner::advance(std::size_t used) {
-  lastStart_ = pos_;
-  lastLength_ = used;
-  pos_ += used;
-}
-
 void FieldScanner::skipSpace() { pos_ = skipSpaces(text_, pos_); }
-
-bool nextLineWithText(std::string_view text, std::size_t& pos, std::string_view& line) {
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    line = text.substr(pos, end - pos);
-    pos = end < text.size() ? end + 1 : end;
-    for (char c : line)
-      if (!isSpace(c)) return true;
-  }
-  return false;
-}
 
 }  // namespace talvenor

@@ -9,7 +9,7 @@
 #pragma once
 
 #include <cstddef>
-#include <limits>
+#include <optional>
 #include <string_view>
 
 namespace talvenor {
@@ -41,32 +41,28 @@ struct FieldNumber {
 };
 FieldNumber scanNumber(std::string_view text, double limit);
 
-// Reads numbers one field after another the way the "%d %lf" scan formats do:
-// white space before a field is skipped, and a field that does not convert
-// stops the scan there, so that every later scan of the same text fails as
-// well and its variables keep their values. A number beyond the double range,
-// or larger in size than the scanner's limit, does not convert either: it is
-// passed over whole and stops the scan too, so that no later field reads its
-// digits (an integer field does not take the 1 of 1e999). A whole-number
-// field takes a number whose value is whole, however it is written (2e3 is
-// 2000, 2.0 is 2; beyond the int range it is held to it), and refuses one
-// with a fraction in the same way (2.5 is not read as 2 and .5).
+// Reads the numbers of a text one field after another: white space before a
+// field is skipped, and a field that does not convert stops the scan there,
+// so that every later scan of the same text fails as well and its variables
+// keep their values. A field does not convert when it holds no number, a
+// number beyond the double range (no later field reads the digits of 1e999),
+// or, in a whole-number field, a number with a fraction (2.5 is not read as 2
+// and .5). A whole-number field takes a number whose value is whole, however
+// it is written (2e3 is 2000, 2.0 is 2; beyond the int range it is held to
+// it).
 class FieldScanner {
  public:
-  explicit FieldScanner(std::string_view text, double limit = std::numeric_limits<double>::max())
-      : text_(text), limit_(limit) {}
+  explicit FieldScanner(std::string_view text) : text_(text) {}
 
   bool scan(int& value);
   bool scan(double& value);
   void skipSpace();
   // True when nothing but white space is left.
   bool atEnd();
-  // The text of the number the last successful scan converted.
-  std::string_view lastNumber() const { return text_.substr(lastStart_, lastLength_); }
 
   // Scans the fields in order and stops at the first that does not convert;
-  // after a complete scan the white space that follows is skipped too (the
-  // trailing " \n" of the formats). Returns the number of fields converted.
+  // after a complete scan the white space that follows is skipped too.
+  // Returns the number of fields converted.
   template <class... Fields>
   int scanAll(Fields&... fields) {
     int converted = 0;
@@ -76,21 +72,13 @@ class FieldScanner {
   }
 
  private:
-  bool stop();
-  void advance(std::size_t used);  // past a number converted
-  // The number at the current place, after white space; one that is
-  // refused (not finite, or beyond the limit) is passed over.
-  FieldNumber next();
+  // The number at the current place, after white space, or nothing once the
+  // scan has stopped: a field that does not convert stops it.
+  std::optional<FieldNumber> next(bool wholeField);
 
   std::string_view text_;
   std::size_t pos_ = 0;
-  std::size_t lastStart_ = 0, lastLength_ = 0;
-  double limit_;
   bool stopped_ = false;
 };
-
-// The next line of `text` from `pos` on that holds more than white space,
-// without its line end; `pos` moves past it. False when there is none.
-bool nextLineWithText(std::string_view text, std::size_t& pos, std::string_view& line);
 
 }  // namespace talvenor

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "numscan.h"
+
 namespace talvenor {
 
 namespace {
@@ -102,6 +104,18 @@ bool createTextFile(const char* path, const std::string& text) {
   const bool closed = ::close(fd) == 0;
   if (written && closed) return true;
   ::unlink(path);
+  return false;
+}
+
+bool nextLineWithText(std::string_view text, std::size_t& pos, std::string_view& line) {
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    line = text.substr(pos, end - pos);
+    pos = end < text.size() ? end + 1 : end;
+    for (char c : line)
+      if (!isSpace(c)) return true;
+  }
   return false;
 }
 

@@ -4,7 +4,9 @@
 // file beside the target first, which then takes the target's place.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace talvenor {
 
@@ -22,5 +24,9 @@ bool replaceTextFile(const char* path, const std::string& text);
 // Creates the file with `text` unless a file of that name already exists, in
 // which case it is left untouched. False when nothing was created.
 bool createTextFile(const char* path, const std::string& text);
+
+// The next line of `text` from `pos` on that holds more than white space,
+// without its line end; `pos` moves past it. False when there is none.
+bool nextLineWithText(std::string_view text, std::size_t& pos, std::string_view& line);
 
 }  // namespace talvenor

@@ -184,8 +184,8 @@ bool deadReckoningInput(Console& con, RunState& run) {
         (run.jd1 - run.jd2) * 24);
     if (run.autoflag == 0) pausx(con);
   }
-  const int flag = verspos(run.jd1, run.jd2, run.sailedSpeed(), run.course, run.lat1, run.lon1,
-                           &run.lat2, &run.lon2);
+  const int flag = verspos(run.jd1, run.jd2, speedSailed(run.course, run.speed), run.course,
+                           run.lat1, run.lon1, &run.lat2, &run.lon2);
   if (flag == runTooLong) con.line(" ??? ERROR- Distance too large");
   if (flag == runReachedPole) con.line(" ??? ERROR- Latitude > 89 deg");
   if (flag != runReckoned) {
@@ -206,7 +206,7 @@ void bodyInput(Console& con, RunState& run) {
   if (run.observation == 1) {
     positionLines(con, run, " Latitude:  ", " Longitude: ", true);
   } else {
-    con.printf(" Course: %2.2f  Velocity: %2.2f\n", run.course, run.sailedSpeed());
+    con.printf(" Course: %2.2f  Velocity: %2.2f\n", run.course, speedSailed(run.course, run.speed));
     positionLines(con, run, " DR-Latitude:  ", " DR-Longitude: ", true);
   }
   skip(con, 25);

@@ -235,7 +235,8 @@ State latitudeError(Console& con, RunState& run, double latitude1, double latitu
 State runningFix(Console& con, RunState& run) {
   const double lat1 = run.fix1.latitude.degrees + run.fix1.latitude.minutes / 60;
   const double lon1 = run.fix1.longitude.degrees + run.fix1.longitude.minutes / 60;
-  verspos(run.jd1, run.jd2, run.sailedSpeed(), run.course, lat1, lon1, &run.drLat, &run.drLon);
+  verspos(run.jd1, run.jd2, speedSailed(run.course, run.speed), run.course, lat1, lon1, &run.drLat,
+          &run.drLon);
   run.lat2 = run.drLat;
   run.lon2 = run.drLon;
   run.latitude = toDegMin(run.drLat);
@@ -310,8 +311,8 @@ State finalMenu(Console& con, RunState& run) {
 State iteration(Console& con, RunState& run) {
   run.autoflag = 1;
   iterationScreen(con);
-  iterationStart(run.jd1, run.jd2, run.sailedSpeed(), run.course, run.fix.fixLat, run.fix.fixLon,
-                 &run.lat1, &run.lon1);
+  iterationStart(run.jd1, run.jd2, speedSailed(run.course, run.speed), run.course, run.fix.fixLat,
+                 run.fix.fixLon, &run.lat1, &run.lon1);
   run.memory1.latitude = toDegMin(run.lat1);
   run.memory1.longitude = toDegMin(run.lon1);
   run.memory2.latitude = run.fixLatitude;

@@ -6,7 +6,6 @@
 #include "core/constants.h"
 #include "core/observation.h"
 #include "core/runningfix.h"
-#include "core/sailing.h"
 #include "earthcon.h"
 #include "reduction.h"
 
@@ -36,7 +35,8 @@ struct RunState {
   double indexCorrection = 2.0;  // minutes of arc
   double heightOfEye = 20.0;     // metres
   double course = 128.0;         // degrees
-  double speed = 15.0;           // knots; negative: the distance of the run in nm
+  double speed = 15.0;           // knots; negative: the distance of the run in nm; as typed,
+                                 // sailed at speedSailed(course, speed)
   double temperature = 15.0;     // deg C
   double pressure = 1013.25;     // hPa
   double DeltaT = 0;             // seconds
@@ -68,10 +68,6 @@ struct RunState {
   int intersectionErrorCount = 0;
 
   RunState();
-
-  // The speed the run is sailed at: the speed typed, or 0 where the course
-  // means no run. `speed` keeps what was typed, and record 2 remembers it.
-  double sailedSpeed() const { return speedSailed(course, speed); }
 };
 
 }  // namespace talvenor

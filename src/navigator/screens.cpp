@@ -237,7 +237,8 @@ void renewedPositionScreen(Console& con, const RunState& run) {
   timeLine(con, run);
   positionAndAltitudes(con, run, dm(run.drLat), dm(run.drLon), true);
   con.printf(" Sextant calcul:  Hc= %s\n", dm(s.hc).c_str());
-  con.printf(" Course was: %5.0f  Velocity: %4.2f \n", run.course, run.sailedSpeed());
+  con.printf(" Course was: %5.0f  Velocity: %4.2f \n", run.course,
+             speedSailed(run.course, run.speed));
   interceptLines(con, s, "sun", 999, "  ");
 }
 
@@ -255,7 +256,7 @@ void finalResultScreen(Console& con, const RunState& run) {
              sun[5], sun[6]);
   con.line(" MOON: high precision by LEA406b-tables.");
   const double hours = (run.jd2 - run.jd1) * 24;
-  const double speed = run.sailedSpeed();
+  const double speed = speedSailed(run.course, run.speed);
   const double distance = runDistance(run.jd1, run.jd2, speed);
   con.printf(" Tdif(hours)= %3.2f Dist(nm)= %2.2f\n", hours, distance);
   if (speed >= 0)

@@ -74,20 +74,6 @@ TEST(FieldScanner, ARefusedNumberLendsNoDigitsToTheNextField) {
   EXPECT_EQ(x, 1e300);
 }
 
-TEST(FieldScanner, ALimitRefusesLargerNumbersWhole) {
-  FieldScanner scanner("1000000 -1000000 1000000.5 3\n", 1e6);
-  double a = 0, b = 0, c = -1, d = -1;
-  EXPECT_EQ(scanner.scanAll(a, b, c, d), 2);
-  EXPECT_EQ(a, 1e6);
-  EXPECT_EQ(b, -1e6);
-  EXPECT_EQ(c, -1);
-  EXPECT_EQ(d, -1);
-  FieldScanner ints("2147483647 4\n", 1e6);
-  int i = -1, j = -1;
-  EXPECT_EQ(ints.scanAll(i, j), 0);
-  EXPECT_EQ(i, -1);
-}
-
 TEST(FieldScanner, SkipsAnyWhiteSpaceBetweenFields) {
   FieldScanner scanner("  2020 \t 69.4 \n\n   2025   68.7 \n");
   int year = 0;

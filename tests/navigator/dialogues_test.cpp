@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/sailing.h"
+
 #include <climits>
 #include <string>
 
@@ -108,7 +110,7 @@ TEST(DeadReckoningInput, ACourseWithinADegreeOfNorthMeansNoRun) {
     ScriptedConsole s(std::string(lines) + "next\n");
     ASSERT_TRUE(deadReckoningInput(s.con, run));
     EXPECT_EQ(run.speed, speed) << lines;
-    EXPECT_EQ(run.sailedSpeed(), 0) << lines;
+    EXPECT_EQ(speedSailed(run.course, run.speed), 0) << lines;
     EXPECT_EQ(run.lat2, run.lat1);
     EXPECT_EQ(run.lon2, run.lon1);
     EXPECT_TRUE(contains(s.printed(), " ??? Course 0 means no run: for due north type 360\n" +
