@@ -7,8 +7,6 @@ namespace talvenor {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool isSeparator(char c) {
   return c == ' ' || c == '\t' || c == ',' || c == ';' || c == ':' || c == '\n';
 }
@@ -21,18 +19,18 @@ bool isSeparatingMinus(std::string_view line, std::size_t i) {
 
 bool startsNumber(char c) { return isDigit(c) || c == '.' || c == '+' || c == '-'; }
 
+// The degree sign in UTF-8 and in Latin-1; the minute mark as an apostrophe
+// and as a prime in UTF-8.
+using Marks = std::string_view[2];
+constexpr Marks degreeSigns = {"\xC2\xB0", "\xB0"};
+constexpr Marks minuteMarks = {"'", "\xE2\x80\xB2"};
+
 // The length of the mark at `i` among `marks`, 0 when there is none.
-std::size_t markAt(std::string_view line, std::size_t i,
-                   std::initializer_list<std::string_view> marks) {
+std::size_t markAt(std::string_view line, std::size_t i, const Marks& marks) {
   for (std::string_view mark : marks)
     if (line.substr(i, mark.size()) == mark) return mark.size();
   return 0;
 }
-
-// The degree sign in UTF-8 and in Latin-1; the minute mark as an apostrophe
-// and as a prime in UTF-8.
-constexpr std::string_view degreeSigns[] = {"\xC2\xB0", "\xB0"};
-constexpr std::string_view minuteMarks[] = {"'", "\xE2\x80\xB2"};
 
 Answer refused() {
   Answer a;
@@ -59,8 +57,8 @@ Answer readAnswer(std::string_view line, AnswerForm form) {
       continue;
     }
     if (form.kind == NumberKind::angle) {
-      const std::size_t degree = markAt(line, i, {degreeSigns[0], degreeSigns[1]});
-      const std::size_t minute = markAt(line, i, {minuteMarks[0], minuteMarks[1]});
+      const std::size_t degree = markAt(line, i, degreeSigns);
+      const std::size_t minute = markAt(line, i, minuteMarks);
       if ((degree != 0 && markable == 1) || (minute != 0 && markable == 2)) {
         i += degree + minute;
         markable = 0;

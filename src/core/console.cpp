@@ -174,11 +174,14 @@ void lies2(Console& con, double degreesDefault, double minutesDefault, double* d
   // are decimal degrees: 27.0 is 27 deg 0', not 27 deg and the minutes on
   // offer.
   if (answer.count >= 1 && (answer.decimalPoint[0] || d != std::trunc(d))) {
-    // The fraction of a degree is minutes, with any minutes typed after it;
-    // after decimal degrees of 0 the minutes typed keep their sign.
+    // The fraction of a degree is minutes, with any minutes typed after it.
+    // Decimal degrees of 0 without a minus give no sign: the minutes typed
+    // after them keep theirs (0.0 -30 is 0 deg 30' south).
+    const bool minutesTyped = answer.count == 2;
+    const bool unsignedZero = d == 0 && !std::signbit(d);
     const double wholeDegrees = std::trunc(d);
-    if (!(d == 0 && !std::signbit(d) && answer.count == 2))
-      m = std::fabs(d - wholeDegrees) * 60 + (answer.count == 2 ? std::fabs(m) : 0);
+    if (!(unsignedZero && minutesTyped))
+      m = std::fabs(d - wholeDegrees) * 60 + (minutesTyped ? std::fabs(m) : 0);
     d = wholeDegrees;  // keeps the sign, -0 included
   }
   // The sign of the degrees, a minus on 0 included, is the angle's; 0

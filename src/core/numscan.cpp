@@ -11,14 +11,14 @@ namespace talvenor {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::size_t skipSpaces(std::string_view text, std::size_t i) {
   while (i < text.size() && isSpace(text[i])) ++i;
   return i;
 }
 
 }  // namespace
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';

@@ -16,6 +16,7 @@ namespace talvenor {
 
 // C-locale white space: blank, tab, line feed, vertical tab, form feed, return.
 bool isSpace(char c);
+bool isDigit(char c);  // 0 to 9
 
 // Converts the number at the start of `text` (after white space). Returns the
 // count of characters consumed, white space included, or 0 when no number
