@@ -1,6 +1,8 @@
 #include "reduction.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/altitude.h"
 #include "core/bodies.h"
@@ -61,28 +63,28 @@ ReducedSight reduceSight(Console& con, const Sight& s) {
 }
 
 bool isReduced(const ReducedSight& r) {
-  for (double x : {r.dec,
-                   r.gha,
-                   r.gast,
-                   r.ra,
-                   r.sha,
-                   r.sunRa,
-                   r.sunJde,
-                   r.lha,
-                   r.hc,
-                   r.zn,
-                   r.ho,
-                   r.hoMinutes,
-                   r.parallax,
-                   r.dip,
-                   r.refraction,
-                   r.semiDiameter,
-                   r.totalCorrection,
-                   r.ha,
-                   r.hp,
-                   r.intercept})
-    if (!std::isfinite(x)) return false;
-  return true;
+  const double values[] = {r.dec,
+                           r.gha,
+                           r.gast,
+                           r.ra,
+                           r.sha,
+                           r.sunRa,
+                           r.sunJde,
+                           r.lha,
+                           r.hc,
+                           r.zn,
+                           r.ho,
+                           r.hoMinutes,
+                           r.parallax,
+                           r.dip,
+                           r.refraction,
+                           r.semiDiameter,
+                           r.totalCorrection,
+                           r.ha,
+                           r.hp,
+                           r.intercept};
+  return std::all_of(std::begin(values), std::end(values),
+                     [](double x) { return std::isfinite(x); });
 }
 
 }  // namespace talvenor
