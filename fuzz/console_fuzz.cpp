@@ -74,8 +74,7 @@ std::optional<Answer> expectedAnswer(const std::string& line, AnswerForm form) {
     found.push_back(text.substr(start, end - start));
     at = end;
   }
-  Answer refused;
-  refused.refused = true;
+  const Answer refused = refusedAnswer();
   if (static_cast<int>(found.size()) > form.most) return refused;
   for (const std::string& word : found) {
     if (!std::regex_match(word, number)) return refused;

@@ -32,12 +32,6 @@ std::size_t markAt(std::string_view line, std::size_t i, const Marks& marks) {
   return 0;
 }
 
-Answer refused() {
-  Answer a;
-  a.refused = true;
-  return a;
-}
-
 }  // namespace
 
 Answer readAnswer(std::string_view line, AnswerForm form) {
@@ -66,10 +60,10 @@ Answer readAnswer(std::string_view line, AnswerForm form) {
         continue;
       }
     }
-    if (afterNumber || !startsNumber(c) || a.count == form.most) return refused();
+    if (afterNumber || !startsNumber(c) || a.count == form.most) return refusedAnswer();
     const FieldNumber n = scanNumber(line.substr(i), typedNumberLimit);
-    if (n.used == 0 || n.refused) return refused();
-    if (form.kind == NumberKind::whole && !n.whole()) return refused();
+    if (n.used == 0 || n.refused) return refusedAnswer();
+    if (form.kind == NumberKind::whole && !n.whole()) return refusedAnswer();
     a.values[a.count] = n.value;
     a.decimalPoint[a.count] = line.substr(i, n.used).find('.') != std::string_view::npos;
     ++a.count;

@@ -39,6 +39,13 @@ struct Answer {
   bool decimalPoint[3] = {};  // whether each was written with a decimal point
 };
 
+// The answer of a line that is refused.
+inline Answer refusedAnswer() {
+  Answer a;
+  a.refused = true;
+  return a;
+}
+
 // The answer that `line` (its line end included or not) gives at a prompt
 // of the given form.
 Answer readAnswer(std::string_view line, AnswerForm form);

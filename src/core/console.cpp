@@ -19,12 +19,7 @@ namespace {
 Answer answerLine(Console& con, AnswerForm form) {
   std::string line;
   if (!con.readLine(line)) return {};
-  if (con.lineCut()) {
-    Answer refused;
-    refused.refused = true;
-    return refused;
-  }
-  return readAnswer(line, form);
+  return con.lineCut() ? refusedAnswer() : readAnswer(line, form);
 }
 
 }  // namespace
