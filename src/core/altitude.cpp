@@ -1,6 +1,7 @@
 #include "altitude.h"
 
 #include <cmath>
+#include <limits>
 
 #include "angles.h"
 #include "bodies.h"
@@ -39,11 +40,19 @@ void HcAz(double latitude, double longitude, double declination, double gha, dou
 
 double dip(double heightOfEye) { return 1.76 * std::sqrt(heightOfEye); }
 
+bool lowAltitudeRefraction(double hs) { return hs < 15; }
+
 double refraction(double hs, double ha) {
-  if (hs < 15)
+  if (lowAltitudeRefraction(hs))
     return (34.133 + 4.197 * ha + 0.00428 * ha * ha) / (1 + 0.505 * ha + 0.0845 * ha * ha);
   const double t = tand(ha);
   return 0.96474 / t - 0.00113 / (t * t * t);
+}
+
+bool refractionHolds(double hs, double ha) {
+  if (!(ha <= 90)) return false;  // beyond the zenith, or no number
+  if (!lowAltitudeRefraction(hs) && !(ha > 0)) return false;
+  return refraction(hs, ha) > 0;
 }
 
 double airFactor(double temperature, double pressure) {
@@ -90,6 +99,10 @@ double BESCHICKUNG(int body, double latitude, double zn, double hs, double ic, d
   *refractionOut = r;
   *semiDiameter = 60 * sd;
   *totalCorrection = 60 * (ho - hs);
+  // Checked where the meaning is lost, not only by its effect on the result:
+  // a refraction formula far outside its range can still give a number.
+  if (!refractionHolds(hs, ha) || !(std::fabs(ho) <= 90))
+    return std::numeric_limits<double>::quiet_NaN();
   return ho;
 }
 

@@ -21,7 +21,7 @@ double dip(double heightOfEye);
 
 // Astronomical refraction, minutes of arc, at 10 deg C and 1010 hPa, for the
 // apparent altitude ha (degrees). Below a sextant altitude hs of 15 degrees
-// (the test reads hs, not ha):
+// (lowAltitudeRefraction; the test reads hs, not ha):
 //   R = (34.133 + 4.197 ha + 0.00428 ha^2) / (1 + 0.505 ha + 0.0845 ha^2),
 // the low-altitude formula of the Explanatory Supplement to the Astronomical
 // Almanac (1992), eq. 3.283-2, evaluated for 1010 hPa and 10 deg C, made for
@@ -30,6 +30,16 @@ double dip(double heightOfEye);
 // the first two terms of the series of refraction in tan z (z = 90 - ha),
 // which holds from some 15 degrees up to the zenith.
 double refraction(double hs, double ha);
+bool lowAltitudeRefraction(double hs);  // hs < 15: the first formula
+
+// Whether the refraction formula chosen for hs means anything at the
+// apparent altitude ha (degrees): ha lies at or below the zenith, the
+// refraction is positive (refraction lifts a body, it never lowers it) and,
+// for the formula from 15 degrees up, which divides by tan ha, ha lies above
+// the horizon. The formula from 15 degrees up turns negative below about
+// 1.96 degrees and has a pole at 0; the low-altitude formula turns negative
+// below about -8.2 degrees.
+bool refractionHolds(double hs, double ha);
 
 // The factor that scales the refraction of 10 deg C and 1010 hPa to the air's
 // temperature (deg C) and pressure (hPa): 283.15 P / ((273.15 + T) 1010), the
@@ -61,6 +71,11 @@ double parallaxInAltitude(double hpDegrees, double altitude, double latitude, do
 // is formed from its horizontal parallax HP (minutes of arc). The parts come
 // back in minutes of arc, the refraction before the air factor; the result is
 // the observed altitude in degrees, negative for a body below the horizon.
+// A sight whose corrections leave no altitude gives no number (NaN) as its
+// result, the parts still filled in: where the refraction formula does not
+// hold at the apparent altitude (refractionHolds), as when an index
+// correction brings a sextant altitude of 15 degrees or more down to the
+// horizon, or where the observed altitude would lie beyond +-90 degrees.
 double BESCHICKUNG(int body, double latitude, double zn, double hs, double ic, double temperature,
                    double pressure, double heightOfEye, double sunSemiDiameter, double hp,
                    double* parallax, double* dipOut, double* refractionOut, double* semiDiameter,

@@ -41,10 +41,10 @@ struct ReducedSight {
 
 ReducedSight reduceSight(Console& con, const Sight& sight);
 
-// True when every value of the reduction is a number. Corrections that leave
-// no altitude to refract (an index correction that brings a sextant altitude
-// of 15 degrees or more down to 0, where the refraction formula divides by
-// its tangent) give none: such a sight cannot be reduced.
+// True when every value of the reduction is a number. A sight whose
+// corrections leave no observed altitude gives none (BESCHICKUNG: the
+// refraction formula does not hold at the apparent altitude, or the altitude
+// lies beyond +-90 degrees): such a sight cannot be reduced.
 bool isReduced(const ReducedSight& r);
 
 }  // namespace talvenor

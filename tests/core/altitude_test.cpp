@@ -127,5 +127,61 @@ TEST(Beschickung, UpperLimbSubtractsAndLargeCodesAreTheCentre) {
   EXPECT_EQ(centre.sd, 0);
 }
 
+TEST(Beschickung, ASightThatLeavesNoAltitudeGivesNoNumber) {
+  // Eye at sea level, standard air. The formula from 15 deg up divides by
+  // tan Ha: it has a pole on the horizon and gives a negative refraction
+  // below atan(sqrt(0.00113 / 0.96474)) = 1.96014 deg; the low-altitude
+  // formula's numerator turns negative below -8.20131 deg. Ho beyond +-90 deg,
+  // or an apparent altitude beyond the zenith, is no altitude either.
+  const struct {
+    int body;
+    double hs, ic;  // degrees, minutes of arc
+    bool reduced;
+    const char* what;
+  } cases[] = {
+      {8, 15, -900, false, "Ha 0 on the formula from 15 deg up"},
+      {8, 15, -899.99, false, "Ha 0.0002 deg: a refraction of -19 million degrees"},
+      {8, 15, -960, false, "Ha -1 deg on the formula from 15 deg up"},
+      {8, 15, (1.955 - 15) * 60, false, "Ha 1.955 deg: a negative refraction"},
+      {8, 15, (1.965 - 15) * 60, true, "Ha 1.965 deg: a positive refraction"},
+      {8, 15 - 1.0 / 60, -900, true, "Ha -0.0167 deg on the low-altitude formula"},
+      {8, 5, (-8.19 - 5) * 60, true, "Ha -8.19 deg on the low-altitude formula"},
+      {8, 5, (-8.21 - 5) * 60, false, "Ha -8.21 deg: a negative refraction"},
+      {8, 95, 0, false, "Hs 95 deg: Ho above 90"},
+      {8, 180, 0, false, "Hs 180 deg"},
+      {8, 90, 0, true, "Hs 90 deg: Ho 90 deg exactly"},
+      {8, 89 + 50.0 / 60, 0, true, "a star 10' from the zenith"},
+      {0, 89 + 50.0 / 60, 0, false, "the Sun's lower limb: Ho 90.1 deg"},
+      {1, 90 + 10.0 / 60, 0, false, "the Sun's upper limb: Ha above 90 deg, Ho 89.9 deg"},
+      {8, 300, -900, false, "Hs 300, Ho 285 deg"},
+  };
+  for (const auto& c : cases) {
+    const Correction got = correct(c.body, 40, 120, c.hs, c.ic, 15, 1013.25, 0, 16, 0);
+    EXPECT_EQ(std::isfinite(got.ho), c.reduced) << c.what << ": Ho " << got.ho;
+    if (c.reduced) {
+      EXPECT_LE(std::fabs(got.ho), 90) << c.what;
+    } else {
+      EXPECT_TRUE(std::isnan(got.ho)) << c.what;
+    }
+  }
+}
+
+TEST(Beschickung, RefractionHoldsWhereItLiftsTheBody) {
+  // The formula from 15 deg up, chosen by Hs: from its zero at 1.96014 deg
+  // to the zenith; the low-altitude formula from -8.20131 deg to the zenith.
+  EXPECT_FALSE(refractionHolds(15, 0));
+  EXPECT_FALSE(refractionHolds(15, -0.001));
+  EXPECT_FALSE(refractionHolds(15, 1.9601));
+  EXPECT_TRUE(refractionHolds(15, 1.9602));
+  EXPECT_TRUE(refractionHolds(15, 90));
+  EXPECT_FALSE(refractionHolds(15, 90.0001));
+  EXPECT_TRUE(refractionHolds(14.99, -8.2013));
+  EXPECT_FALSE(refractionHolds(14.99, -8.2014));
+  EXPECT_TRUE(refractionHolds(14.99, 0));
+  EXPECT_TRUE(refractionHolds(14.99, 90));
+  EXPECT_FALSE(refractionHolds(14.99, 90.0001));
+  EXPECT_FALSE(refractionHolds(14.99, std::nan("")));
+}
+
 }  // namespace
 }  // namespace talvenor

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/altitude.h"
 #include "moon/moon.h"
 #include "planets/planet.h"
@@ -137,23 +139,33 @@ TEST(Reduction, SightBelowTheHorizonKeepsItsSign) {
 }
 
 TEST(Reduction, ASightThatLeavesNoAltitudeCannotBeReduced) {
-  // Hs 15 deg brought down to an apparent altitude of exactly 0 by an index
-  // correction of -900', at an eye at sea level: the refraction formula for
-  // 15 deg and more divides by the tangent of 0. Every body gives no number,
-  // and says so; the same sight with Hs 14 deg 59' (the other formula) or
-  // with Ic -899' is reduced.
+  // Eye at sea level. Hs 15 deg brought down to an apparent altitude of 0 by
+  // an index correction of -900', or of 0.0167 deg by -899' (where the
+  // formula for 15 deg and more gives a refraction of minus 13 million
+  // degrees), and Hs 95 deg (Ho above 90 deg): every body gives no altitude,
+  // and says so. Hs 15 deg at Ic -780' (Ha 2 deg), and Hs 14 deg 59' at
+  // Ic -900' (the low-altitude formula, Ha just below the horizon), are
+  // reduced.
+  const struct {
+    double hs, ic;
+    bool reduced;
+  } cases[] = {
+      {15, -900, false}, {15, -899, false},           {95, 0, false},
+      {15, -780, true},  {15 - 1.0 / 60, -900, true},
+  };
   for (int body = 0; body <= 8; ++body) {
-    Sight s = sightOf(body, 53);
-    s.hs = 15;
-    s.indexCorrection = -900;
-    s.heightOfEye = 0;
-    ScriptedConsole con("");
-    EXPECT_FALSE(isReduced(reduceSight(con.con, s))) << body;
-    s.indexCorrection = -899;
-    EXPECT_TRUE(isReduced(reduceSight(con.con, s))) << body;
-    s.hs = 15 - 1.0 / 60;
-    s.indexCorrection = -900;
-    EXPECT_TRUE(isReduced(reduceSight(con.con, s))) << body;
+    for (const auto& c : cases) {
+      Sight s = sightOf(body, 53);
+      s.hs = c.hs;
+      s.indexCorrection = c.ic;
+      s.heightOfEye = 0;
+      ScriptedConsole con("");
+      const ReducedSight r = reduceSight(con.con, s);
+      EXPECT_EQ(isReduced(r), c.reduced) << body << " " << c.hs << " " << c.ic;
+      if (c.reduced) {
+        EXPECT_LE(std::fabs(r.ho), 90) << body;
+      }
+    }
   }
 }
 

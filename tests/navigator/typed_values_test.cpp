@@ -193,29 +193,47 @@ TEST(TypedValues, AValueThatALimitChangesIsSaidSo) {
 }
 
 TEST(TypedValues, ASightThatCannotBeReducedIsSaidSoAndStoresNothing) {
-  // Index correction -900', eye at sea level, Hs 15 deg 0': no apparent
-  // altitude is left to refract. The sight is refused on a ??? line, no
-  // screen or record shows a value that is not a number, and the run starts
-  // again from the records, which keep the position typed and the index
-  // correction of before.
-  TempWorkDir dir;
-  SightLines bad;
-  bad.indexCorrection = "-900";
-  bad.heightOfEye = "0";
-  bad.sextant = "15 0";
-  // The ephemeris report's pause of observation1() is the restart's pause.
-  const Session s = runProgram(startLines() + observation1(bad) + observation1({}) + "9\n\n");
-  ASSERT_EQ(s.status, 0);
-  EXPECT_EQ(count(s.output,
-                  " ??? ERROR- Sight cannot be reduced: check Ic, height of eye and Hs\n"
-                  " press ENTER to restart!\n"),
-            1u);
-  EXPECT_EQ(count(s.output, "E X A M P L E"), 2u);
-  EXPECT_TRUE(contains(s.output, readmeFirstIntercept));  // the second pass, from the record
-  const std::string record = readFile("talvenor0x1.txt");
-  EXPECT_TRUE(contains(record, "\n-49 -17.000000 \n90 38.000000 \n")) << record;
-  EXPECT_TRUE(contains(record, "\n2.00 20.00 \n")) << record;
-  EXPECT_TRUE(showsNoInfinityOrNan(s.output + record + readFile("talvenor0x2.txt")));
+  // Sights whose corrections leave no observed altitude: an index correction
+  // of -900' that brings Hs 15 deg 0' to the horizon or below (at the
+  // default 20 m and at sea level), -899.99' at sea level (an apparent
+  // altitude of 0.0002 deg, where the refraction formula for 15 deg and more
+  // gives minus millions of degrees), and sextant altitudes of 95 and 180
+  // deg, whose Ho lies beyond 90 deg. Each is refused on a ??? line, no
+  // screen or record shows a value from it, and the run starts again from
+  // the records, which keep the position typed and the index correction of
+  // before.
+  const struct {
+    const char* indexCorrection;
+    const char* heightOfEye;
+    const char* sextant;
+  } sights[] = {
+      {"-900", "", "15 0"}, {"-900", "0", "15 0"}, {"-899.99", "0", "15 0"},
+      {"", "", "95 0"},     {"", "", "180 0"},
+  };
+  for (const auto& sight : sights) {
+    TempWorkDir dir;
+    SightLines bad;
+    bad.indexCorrection = sight.indexCorrection;
+    bad.heightOfEye = sight.heightOfEye;
+    bad.sextant = sight.sextant;
+    // The ephemeris report's pause of observation1() is the restart's pause.
+    const Session s = runProgram(startLines() + observation1(bad) + observation1({}) + "9\n\n");
+    const std::string what = std::string(sight.indexCorrection) + " " + sight.sextant;
+    ASSERT_EQ(s.status, 0) << what;
+    EXPECT_EQ(count(s.output,
+                    " ??? ERROR- Sight cannot be reduced: check Ic, height of eye and Hs\n"
+                    " press ENTER to restart!\n"),
+              1u)
+        << what;
+    EXPECT_EQ(count(s.output, "E X A M P L E"), 2u) << what;
+    // Only the second pass, from the record, shows a result.
+    EXPECT_EQ(count(s.output, " ==> Position ="), 1u) << what;
+    EXPECT_TRUE(contains(s.output, readmeFirstIntercept)) << what;
+    const std::string record = readFile("talvenor0x1.txt");
+    EXPECT_TRUE(contains(record, "\n-49 -17.000000 \n90 38.000000 \n")) << record;
+    EXPECT_TRUE(contains(record, "\n2.00 20.00 \n")) << record;
+    EXPECT_TRUE(showsNoInfinityOrNan(s.output + record + readFile("talvenor0x2.txt"))) << what;
+  }
 }
 
 TEST(TypedValues, WholeNumberPromptsTakeWholeNumbers) {
