@@ -178,10 +178,12 @@ void reportUnreadable(Console& con, int observation) {
 namespace {
 
 // An answer of the reset dialogue: its whole line, without the white space
-// around it.
+// around it. A line too long to be read whole is no answer (it resets
+// nothing), as it is refused at every other prompt: its start alone must
+// not pass for a short answer.
 std::string answerLine(Console& con) {
   std::string line;
-  con.readLine(line);
+  if (!con.readLine(line) || con.lineCut()) return "";
   const std::size_t first = line.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return "";
   const std::size_t last = line.find_last_not_of(" \t\r\n");

@@ -432,6 +432,30 @@ TEST(TypedValues, TheResetQuestionTakesAWholeLine) {
   EXPECT_FALSE(contains(reset.output, "PROTECTED"));
 }
 
+TEST(TypedValues, ALineTooLongAtTheResetQuestionResetsNothing) {
+  // A line longer than the 4096 characters a prompt reads whole is refused
+  // at the reset questions as everywhere: R followed by blanks and more
+  // removes no record, X so followed no Delta-T file. R with blanks up to
+  // 4096 characters is R alone.
+  const std::string tooLong = std::string(4096, ' ') + "NO\n";
+  TempWorkDir dir;
+  runProgram(firstSightAndStop({}));
+  const std::string record1 = readFile("talvenor0x1.txt");
+  const std::string record2 = readFile("talvenor0x2.txt");
+  const std::string deltaT = readFile("talvenor0x0.txt");
+  ASSERT_FALSE(record1.empty());
+  const Session s = runProgram("R" + tooLong + "\n");
+  EXPECT_TRUE(contains(s.output, " OK, - No RESET of files 0x0,0x1,0x2.txt\n"));
+  EXPECT_FALSE(contains(s.output, "RESETTiNG"));
+  EXPECT_EQ(readFile("talvenor0x1.txt"), record1);
+  EXPECT_EQ(readFile("talvenor0x2.txt"), record2);
+  const Session second = runProgram("R\nX" + tooLong + "\n");
+  EXPECT_TRUE(contains(second.output, " OK, - No RESET of file 0x0.txt\n"));
+  EXPECT_EQ(readFile("talvenor0x0.txt"), deltaT);
+  const Session atTheEdge = runProgram("R" + std::string(4095, ' ') + "\n\n\n");
+  EXPECT_TRUE(contains(atTheEdge.output, " OK, + RESETTiNG files 0x1 and 0x2.txt\n"));
+}
+
 TEST(TypedValues, EveryPauseSaysThatItWaits) {
   const struct {
     const char* name;
