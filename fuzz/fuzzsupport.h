@@ -155,7 +155,8 @@ inline std::string freshDeltaTFile() {
 
 // Checks the files the program keeps after a run: each record file is absent,
 // the one it found (`before1`, `before2`; nullptr when there was none), or a
-// whole record; the Delta-T file is absent, the one it found, or the fresh one.
+// whole record; the Delta-T file is absent, the one it found, or the fresh one
+// (a file without a record is written anew).
 inline void checkFilesAfterRun(const std::string* before1, const std::string* before2,
                                const std::string* beforeDeltaT, const std::string& fresh) {
   const std::string* before[2] = {before1, before2};
@@ -171,7 +172,7 @@ inline void checkFilesAfterRun(const std::string* before1, const std::string* be
   std::string deltaT;
   if (readWholeFile(deltaTFileName, deltaT)) {
     check(deltaT == fresh || (beforeDeltaT != nullptr && deltaT == *beforeDeltaT),
-          "the Delta-T file is never rewritten");
+          "the Delta-T file is the one found or written in its original form");
   }
 }
 

@@ -68,6 +68,19 @@ std::string newDeltaTFile() {
   return text;
 }
 
+// Whether the text holds a record: a line that reads whole as a year and a
+// value.
+bool holdsRecord(std::string_view text) {
+  std::size_t at = 0;
+  std::string_view line;
+  while (nextLineWithText(text, at, line)) {
+    int year = 0;
+    double value = 0;
+    if (FieldScanner(line).scanAll(year, value) == 2) return true;
+  }
+  return false;
+}
+
 // The window of three entries around a year: the quadratic through them, or,
 // where two of their years coincide, the straight line between the two that
 // bracket the year (x1 <= x2 <= x <= x3 here).
@@ -134,6 +147,17 @@ std::optional<double> deltaTFromFile(Console& con, int year) {
     con.printf("??? %s could not be %s\n", deltaTFileName,
                found == ReadResult::missing ? "created" : "read");
     return std::nullopt;
+  }
+  // A file without a single record (left empty by a full disk, or emptied
+  // in an editor) would give no value and draw the order message at every
+  // run: it is written anew, as a missing file is.
+  if (!holdsRecord(text)) {
+    text = newDeltaTFile();
+    if (!replaceTextFile(deltaTFileName, text)) {
+      con.printf("??? %s holds no Delta-T values and could not be written anew\n", deltaTFileName);
+      return std::nullopt;
+    }
+    con.printf("??? %s held no Delta-T values: written anew\n", deltaTFileName);
   }
 
   // The file's records, one to a line, become entries 1, 2, ... (lines of

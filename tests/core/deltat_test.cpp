@@ -109,12 +109,45 @@ TEST(Delta0x, YearsOutOfOrderDrawAMessageAndAWait) {
   EXPECT_EQ(s.in.tellg(), 1);  // one character read
 }
 
-TEST(Delta0x, EmptyFileIsOutOfOrder) {
+TEST(Delta0x, AFileWithoutARecordIsWrittenAnew) {
+  // An empty file (a full disk, an editor), one of blanks, words, the
+  // explanation alone, a year without its value, or bytes of junk holds no
+  // record: it is written anew as a missing file is, says so, and gives the
+  // new file's values at once, without the order message or a wait.
+  std::string fresh;
+  {
+    TempWorkDir dir;
+    ScriptedConsole s("");
+    delta0x(s.con, 2025);
+    fresh = readFile("talvenor0x0.txt");
+  }
+  ASSERT_EQ(fresh.substr(0, expectedNewFile().size()), expectedNewFile());
+  const std::string explanation = fresh.substr(expectedNewFile().size());
+  for (const std::string& file :
+       {std::string(), std::string(" \n\t\n\n"), std::string("hello\n"), explanation,
+        std::string("2020\n"), std::string("\x01\xff\x80\n\x7f")}) {
+    TempWorkDir dir;
+    writeFile("talvenor0x0.txt", file);
+    ScriptedConsole s("");
+    EXPECT_EQ(delta0x(s.con, 2025), 68.7) << file;
+    EXPECT_EQ(s.printed(), "??? talvenor0x0.txt held no Delta-T values: written anew\n") << file;
+    EXPECT_EQ(readFile("talvenor0x0.txt"), fresh) << file;
+    ScriptedConsole again("");
+    EXPECT_EQ(delta0x(again.con, 2025), 68.7);
+    EXPECT_EQ(again.printed(), "");
+  }
+}
+
+TEST(Delta0x, AFileWithARecordKeepsItsHandling) {
+  // One record after a line of words: the file is read as it is, its first
+  // line ends the values, and the order message says so; nothing is written.
   TempWorkDir dir;
-  writeFile("talvenor0x0.txt", "");
+  const std::string file = "hello\n2025 68.7\n";
+  writeFile("talvenor0x0.txt", file);
   ScriptedConsole s("\n");
   EXPECT_EQ(delta0x(s.con, 2025), 0);
   EXPECT_EQ(s.printed(), "??? talvenor0x0.txt:\n? wrong sequence:2020\n" + testing::waitsForEnter);
+  EXPECT_EQ(readFile("talvenor0x0.txt"), file);
 }
 
 TEST(Delta0x, FileEndingEarlyGivesZeroAfterItsLastYear) {
@@ -204,6 +237,19 @@ TEST(Delta0x, UnwritableDirectoryReportsAndGivesZero) {
   ScriptedConsole s("");
   EXPECT_EQ(delta0x(s.con, 2022), 0);
   EXPECT_EQ(s.printed(), "??? talvenor0x0.txt could not be created\n");
+}
+
+TEST(Delta0x, AFileWithoutARecordThatCannotBeWrittenAnewReportsAndGivesZero) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+  TempWorkDir dir;
+  writeFile("talvenor0x0.txt", "");
+  ::chmod(dir.path().c_str(), 0500);
+  ScriptedConsole s("");
+  EXPECT_EQ(delta0x(s.con, 2022), 0);
+  EXPECT_EQ(s.printed(),
+            "??? talvenor0x0.txt holds no Delta-T values and could not be written anew\n");
+  ::chmod(dir.path().c_str(), 0700);
+  EXPECT_EQ(readFile("talvenor0x0.txt"), "");
 }
 
 TEST(Delta0x, NameTakenByADanglingLinkReportsAndGivesZero) {

@@ -146,6 +146,9 @@ TEST(InputSession, DeltaTFromTheFileOrElseFromTheModel) {
   std::string yearly;
   for (int year = 2020; year <= 2069; ++year)
     yearly += "    " + std::to_string(year) + "   " + std::to_string(100 + year - 2020) + ".0 \n";
+  // A file without a record is written anew: its value for 2026 is then
+  // the parabola through the new file's 2020 (the program's 69.36 s), 2025
+  // and 2035 (68.7 and 67.8 s): 68.58 s.
   const struct {
     const char* name;
     std::string file;  // empty: a FIFO in the file's place
@@ -154,8 +157,12 @@ TEST(InputSession, DeltaTFromTheFileOrElseFromTheModel) {
     const char* message;
     const char* deltaT;
   } cases[] = {
-      {"garbage", "hello\n", "2026 1 1", true, "??? talvenor0x0.txt:\n? wrong sequence:2020\n",
+      {"garbage", "hello\n    2025   68.7 \n", "2026 1 1", true,
+       "??? talvenor0x0.txt:\n? wrong sequence:2020\n",
        "    Delta_T=TT-UT1= 68.50 sec (extrapolated!)\n"},
+      {"no record", "hello\n", "2026 1 1", false,
+       "??? talvenor0x0.txt held no Delta-T values: written anew\n",
+       "    Delta_T=TT-UT1= 68.58 sec (extrapolated!)\n"},
       {"fifo", "", "2026 1 1", false, "??? talvenor0x0.txt could not be read\n",
        "    Delta_T=TT-UT1= 68.50 sec (extrapolated!)\n"},
       {"not a number", "    2020   69.4 \n    2025   68.7 \n    2030   x \n", "2026 1 1", false,
@@ -179,6 +186,12 @@ TEST(InputSession, DeltaTFromTheFileOrElseFromTheModel) {
       EXPECT_TRUE(contains(s.output, c.message)) << c.name;
     }
   }
+  // Written anew once: the next run says nothing of it.
+  TempWorkDir dir;
+  writeFile("talvenor0x0.txt", "");
+  const std::string in = startLines() + "\n2026 1 1\n\n";
+  EXPECT_EQ(count(runProgram(in).output, "??? talvenor0x0.txt"), 1u);
+  EXPECT_FALSE(contains(runProgram(in).output, "??? talvenor0x0.txt"));
 }
 
 TEST(InputSession, NumbersBeyondTheDoubleRangeAreAskedAgain) {
