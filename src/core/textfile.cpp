@@ -29,12 +29,31 @@ bool writeAll(int fd, const std::string& text) {
   return ::fsync(fd) == 0 || errno == EINVAL;
 }
 
-// Writes `text` to a new temporary file beside `path`; its name goes to `temp`.
-bool writeTemporary(const char* path, const std::string& text, std::string& temp) {
+// The permissions of a new file: 0666 less the user's umask, as any program
+// that creates a file gives it. The umask can only be read by setting it, so
+// it is set back at once.
+mode_t newFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// The permissions that a file written to `path` gets: those of the file it
+// replaces, or those of a new file where there is none.
+mode_t modeFor(const char* path) {
+  struct stat status;
+  if (::stat(path, &status) == 0 && S_ISREG(status.st_mode)) return status.st_mode & 0777;
+  return newFileMode();
+}
+
+// Writes `text` to a new temporary file beside `path` with the permissions
+// `mode` (mkstemp makes it readable by its owner alone); its name goes to
+// `temp`.
+bool writeTemporary(const char* path, const std::string& text, mode_t mode, std::string& temp) {
   temp = std::string(path) + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
-  const bool written = ::fchmod(fd, 0644) == 0 && writeAll(fd, text);
+  const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, text);
   const bool closed = ::close(fd) == 0;
   if (written && closed) return true;
   ::unlink(temp.c_str());
@@ -73,7 +92,7 @@ ReadResult readTextFile(const char* path, std::string& text) {
 
 bool replaceTextFile(const char* path, const std::string& text) {
   std::string temp;
-  if (!writeTemporary(path, text, temp)) return false;
+  if (!writeTemporary(path, text, modeFor(path), temp)) return false;
   if (::rename(temp.c_str(), path) == 0) return true;
   ::unlink(temp.c_str());
   return false;
@@ -81,7 +100,7 @@ bool replaceTextFile(const char* path, const std::string& text) {
 
 bool createTextFile(const char* path, const std::string& text) {
   std::string temp;
-  if (writeTemporary(path, text, temp)) {
+  if (writeTemporary(path, text, newFileMode(), temp)) {
     // A hard link appears complete or not at all, and fails when the name
     // is taken, so an existing file is never replaced.
     if (::link(temp.c_str(), path) == 0) {
@@ -98,7 +117,7 @@ bool createTextFile(const char* path, const std::string& text) {
     if (error == EEXIST) return false;
   }
   // Where neither is supported, create the file exclusively instead.
-  const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   const bool written = writeAll(fd, text);
   const bool closed = ::close(fd) == 0;

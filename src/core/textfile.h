@@ -17,12 +17,14 @@ enum class ReadResult { ok, missing, unreadable };
 // unreadable, and is found so without waiting.
 ReadResult readTextFile(const char* path, std::string& text);
 
-// Replaces the file with `text` in one step. False when it cannot be written;
-// the old file is then left as it was.
+// Replaces the file with `text` in one step, keeping the permissions of the
+// file it replaces (a new file gets 0666 less the umask). False when it
+// cannot be written; the old file is then left as it was.
 bool replaceTextFile(const char* path, const std::string& text);
 
-// Creates the file with `text` unless a file of that name already exists, in
-// which case it is left untouched. False when nothing was created.
+// Creates the file with `text`, with the permissions 0666 less the umask,
+// unless a file of that name already exists, in which case it is left
+// untouched. False when nothing was created.
 bool createTextFile(const char* path, const std::string& text);
 
 // The next line of `text` from `pos` on that holds more than white space,

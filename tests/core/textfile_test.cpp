@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,6 +75,49 @@ TEST_P(TextFile, ReplaceWritesTheWholeText) {
   EXPECT_EQ(readTextFile("a.txt", text), ReadResult::ok);
   EXPECT_EQ(text, "new\n");
   EXPECT_EQ(readTextFile("b.txt", text), ReadResult::missing);
+}
+
+// The permission bits of a file.
+mode_t modeOf(const char* path) {
+  struct stat status;
+  return ::stat(path, &status) == 0 ? status.st_mode & 07777 : 07777;
+}
+
+// Sets the umask for the life of the object.
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : previous_(::umask(mask)) {}
+  ~Umask() { ::umask(previous_); }
+  Umask(const Umask&) = delete;
+  Umask& operator=(const Umask&) = delete;
+
+ private:
+  mode_t previous_;
+};
+
+TEST_P(TextFile, NewFilesFollowTheUmask) {
+  for (const mode_t mask : {022, 077, 002, 0, 0777}) {
+    TempWorkDir dir;
+    Umask umask(mask);
+    ASSERT_TRUE(createTextFile("created.txt", "text\n"));
+    ASSERT_TRUE(replaceTextFile("replaced.txt", "text\n"));
+    EXPECT_EQ(modeOf("created.txt"), 0666 & ~mask) << std::oct << mask;
+    EXPECT_EQ(modeOf("replaced.txt"), 0666 & ~mask) << std::oct << mask;
+    EXPECT_EQ(::umask(mask), mask);  // the umask stays as it was
+  }
+}
+
+TEST_P(TextFile, ReplaceKeepsThePermissions) {
+  for (const mode_t mode : {0640, 0600, 0664, 0444, 0604}) {
+    TempWorkDir dir;
+    Umask umask(022);
+    writeFile("a.txt", "old\n");
+    ASSERT_EQ(::chmod("a.txt", mode), 0);
+    ASSERT_TRUE(replaceTextFile("a.txt", "new\n"));
+    EXPECT_EQ(readFile("a.txt"), "new\n");
+    EXPECT_EQ(modeOf("a.txt"), mode) << std::oct << mode;
+    EXPECT_EQ(filesIn(dir.path()), 1);
+  }
 }
 
 // A process creating a large file is killed at random moments: the file is

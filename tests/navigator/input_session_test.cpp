@@ -194,6 +194,37 @@ TEST(InputSession, DeltaTFromTheFileOrElseFromTheModel) {
   EXPECT_FALSE(contains(runProgram(in).output, "??? talvenor0x0.txt"));
 }
 
+// The permission bits of a file.
+mode_t modeOf(const char* path) {
+  struct stat status;
+  return ::stat(path, &status) == 0 ? status.st_mode & 07777 : 07777;
+}
+
+TEST(InputSession, FilesFollowTheUmaskAndKeepTheirPermissions) {
+  // Under umask 077 the files of a first run are the navigator's alone;
+  // files that the navigator gave other permissions keep them when they are
+  // written again (the records after a sight and at the stop, the Delta-T
+  // file written anew), whatever the umask then.
+  TempWorkDir dir;
+  const mode_t previous = ::umask(077);
+  EXPECT_EQ(runProgram(readmeSession()).status, 0);
+  for (const char* file : {"talvenor0x0.txt", "talvenor0x1.txt", "talvenor0x2.txt"})
+    EXPECT_EQ(modeOf(file), 0600u) << file;
+  ::umask(022);
+  writeFile("talvenor0x0.txt", "");
+  ASSERT_EQ(::chmod("talvenor0x0.txt", 0640), 0);
+  ASSERT_EQ(::chmod("talvenor0x1.txt", 0640), 0);
+  ASSERT_EQ(::chmod("talvenor0x2.txt", 0604), 0);
+  const Session s = runProgram(readmeSession());
+  ::umask(previous);
+  EXPECT_EQ(s.status, 0);
+  EXPECT_TRUE(contains(s.output, "??? talvenor0x0.txt held no Delta-T values: written anew\n"));
+  EXPECT_TRUE(contains(s.output, ">> fixed: write talvenor0x2.txt \n"));
+  EXPECT_EQ(modeOf("talvenor0x0.txt"), 0640u);
+  EXPECT_EQ(modeOf("talvenor0x1.txt"), 0640u);
+  EXPECT_EQ(modeOf("talvenor0x2.txt"), 0604u);
+}
+
 TEST(InputSession, NumbersBeyondTheDoubleRangeAreAskedAgain) {
   // Every value typed as 1e999 is refused and asked again; ENTER then keeps
   // the default: the sight is the README's first one, with its intercept.
