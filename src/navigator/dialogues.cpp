@@ -176,12 +176,12 @@ bool deadReckoningInput(Console& con, RunState& run) {
   }
   // Sights typed later first are valid, but a second sight after 0 h UT
   // typed with the first sight's date comes out a day early: the navigator
-  // is told, and waits to read it when asked.
+  // is told, and waits to read it when asked. The run is named only when
+  // one is sailed.
   if (run.jd2 < run.jd1) {
-    con.printf(
-        " ??? Observation 2 lies %.2f hours before observation 1: run sailed back, check the "
-        "dates\n",
-        (run.jd1 - run.jd2) * 24);
+    const bool sailed = runDistance(run.jd1, run.jd2, speedSailed(run.course, run.speed)) != 0;
+    con.printf(" ??? Observation 2 lies %.2f hours before observation 1: %scheck the dates\n",
+               (run.jd1 - run.jd2) * 24, sailed ? "run sailed back, " : "");
     if (run.autoflag == 0) pausx(con);
   }
   const int flag = verspos(run.jd1, run.jd2, speedSailed(run.course, run.speed), run.course,

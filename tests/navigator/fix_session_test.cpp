@@ -29,8 +29,9 @@ struct TwoSunSights {
   const char* time2;
   const char* sextant2;
   const char* course = "90";
-  const char* speed = "0";     // negative: a distance, whose echo waits for ENTER
-  bool secondEarlier = false;  // observation 2 typed before 1: its notice waits for ENTER
+  const char* speed = "0";      // negative: a distance, whose echo waits for ENTER
+  bool secondEarlier = false;   // observation 2 typed before 1: its notice waits for ENTER
+  bool courseDropsRun = false;  // a course of 0 with a speed: its notice waits for ENTER
 };
 
 // The answers; `atTheFix` is typed after the sights, before the iterations
@@ -44,6 +45,7 @@ std::string input(const TwoSunSights& s, int iterations, const std::string& atTh
   in += std::string(s.date2) + "\n" + s.time2 + "\n" + s.course + "\n" + s.speed + "\n";
   if (s.speed[0] == '-') in += "\n";
   if (s.secondEarlier) in += "\n";
+  if (s.courseDropsRun) in += "\n";
   in += "0\n" + std::string(s.sextant2) + "\n\n\n" + atTheFix;
   for (int i = 0; i < iterations; ++i) in += "4\n\n";
   return in + "9\n\n";
@@ -165,46 +167,91 @@ TEST(FixSession, SightsTypedLaterFirstAreSailedBack) {
   // The run follows the order of the instants: from the afternoon
   // position it is sailed back along the course, and the fix is the
   // morning position, whether the run is typed as a speed or as its
-  // distance. The afternoon positions are worked out on the rhumb line by
-  // Mercator sailing (tools/rhumb_line.py), the sextant altitudes with ERFA
-  // (tools/sight_reference.py).
+  // distance. A ship that lay still (speed 0, or a course of 0 that drops
+  // the speed typed) sails nothing back, and the notice does not say it
+  // does. Sights at the same instant draw no notice, and a distance is
+  // sailed forward. The positions after a run are worked out on the rhumb
+  // line by Mercator sailing (tools/rhumb_line.py), the sextant altitudes
+  // with ERFA (tools/sight_reference.py).
+  const std::string sailedBack =
+      " ??? Observation 2 lies 6.00 hours before observation 1: run sailed back, check the "
+      "dates\n" +
+      waitsForEnter;
+  const std::string nothingSailed =
+      " ??? Observation 2 lies 6.00 hours before observation 1: check the dates\n" + waitsForEnter;
   const struct {
     TwoSunSights sights;
-    const char* distance;  // the same run typed as a distance
-    const char* runLine;
+    const char* distance;        // the same run typed as a distance, or none
+    const char* runLine;         // or none
+    const std::string* notice;   // or none
+    double latitude, longitude;  // the true position of observation 2
   } runs[] = {
       // 72 nm on 045 to 40.84853 N 18.88534 W.
       {{"41 0", "-18 40", "2024 3 21", "16 27 10", "31 49.2222", "2024 3 21", "10 27 10",
         "32 58.1661", "45", "12", true},
        "-72",
-       " Tdif(hours)= -6.00 Dist(nm)= -72.00\n"},
+       " Tdif(hours)= -6.00 Dist(nm)= -72.00\n",
+       &sailedBack,
+       40,
+       -20},
       // 5.4 nm on 200 to 39.91543 N 20.04016 W.
       {{"40 5", "-20 15", "2024 3 21", "16 27 10", "33 3.5550", "2024 3 21", "10 27 10",
         "32 58.1661", "200", "0.9", true},
        "-5.4",
-       " Tdif(hours)= -6.00 Dist(nm)= -5.40\n"},
+       " Tdif(hours)= -6.00 Dist(nm)= -5.40\n",
+       &sailedBack,
+       40,
+       -20},
+      // Both sights at 40 N 20 W: speed 0, and a course of 0 with 12 kn.
+      {{"40 10", "-20 15", "2024 3 21", "16 27 10", "32 59.2918", "2024 3 21", "10 27 10",
+        "32 58.1661", "90", "0", true},
+       nullptr,
+       nullptr,
+       &nothingSailed,
+       40,
+       -20},
+      {{"40 10", "-20 15", "2024 3 21", "16 27 10", "32 59.2918", "2024 3 21", "10 27 10",
+        "32 58.1661", "0", "12", true, true},
+       nullptr,
+       nullptr,
+       &nothingSailed,
+       40,
+       -20},
+      // The same instant, 30 nm on 045 from 3 N 20 W to 3.35355 N 19.64590 W:
+      // the Sun 3.3 deg from the zenith, the lines crossing at 9 deg.
+      {{"3 5", "-20 5", "2024 3 21", "13 20 0", "86 44.0787", "2024 3 21", "13 20 0", "86 36.8630",
+        "45", "-30"},
+       nullptr,
+       " Tdif(hours)= 0.00 Dist(nm)= 30.00\n",
+       nullptr,
+       3.35355339,
+       -19.64590191},
   };
-  const std::string notice =
-      " ??? Observation 2 lies 6.00 hours before observation 1: run sailed back, check the "
-      "dates\n" +
-      waitsForEnter;
   for (const auto& r : runs) {
     TwoSunSights typedAsDistance = r.sights;
-    typedAsDistance.speed = r.distance;
+    if (r.distance != nullptr) typedAsDistance.speed = r.distance;
     Fix fixes[2];
     int i = 0;
     for (const TwoSunSights& sights : {r.sights, typedAsDistance}) {
       const SightsRun run = runSights(sights, 2);
-      EXPECT_TRUE(contains(run.session.output, notice)) << sights.speed;
-      EXPECT_TRUE(contains(run.session.output, r.runLine)) << sights.speed;
-      EXPECT_FALSE(contains(run.session.output, "bad intersection")) << sights.speed;
-      EXPECT_TRUE(run.fix.final) << sights.speed;
-      EXPECT_TRUE(within(run.fix, 40, -20, 0.3)) << sights.speed;
+      const std::string& output = run.session.output;
+      const std::string what = std::string(sights.course) + " " + sights.speed;
+      if (r.notice != nullptr) {
+        EXPECT_TRUE(contains(output, *r.notice)) << what;
+      } else {
+        EXPECT_FALSE(contains(output, "Observation 2 lies")) << what;
+      }
+      if (r.runLine != nullptr) {
+        EXPECT_TRUE(contains(output, r.runLine)) << what;
+      }
+      EXPECT_FALSE(contains(output, "bad intersection")) << what;
+      EXPECT_TRUE(run.fix.final) << what;
+      EXPECT_TRUE(within(run.fix, r.latitude, r.longitude, 0.3)) << what;
       fixes[i++] = run.fix;
     }
     // One voyage, one fix.
-    EXPECT_EQ(fixes[1].latitude, fixes[0].latitude) << r.distance;
-    EXPECT_EQ(fixes[1].longitude, fixes[0].longitude) << r.distance;
+    EXPECT_EQ(fixes[1].latitude, fixes[0].latitude) << r.sights.speed;
+    EXPECT_EQ(fixes[1].longitude, fixes[0].longitude) << r.sights.speed;
   }
 }
 
