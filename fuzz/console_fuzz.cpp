@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -50,38 +49,58 @@ T pick(const T (&table)[N], unsigned choice) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The answer a line gives at a prompt of `form`, worked out without marks
-// (so only for lines of plain characters): separators, and a minus between
-// two digits, become blanks; the blank-separated words must each be a whole
-// plain decimal number, converted with strtod.
-std::optional<Answer> expectedAnswer(const std::string& line, AnswerForm form) {
+// The answer a line gives at a prompt of `form`, worked out by other means
+// than the answer reader's walk through the line: the line is cut into
+// tokens by one regular expression (a number, a degree sign, a minute mark, a
+// run of blanks and tabs, a run of other separators, or any other byte), the
+// tokens are written as one letter each, and that word must match the
+// grammar of the form, a second regular expression; the numbers are then
+// converted with strtod and checked against the limit and the whole-number
+// rule.
+Answer expectedAnswer(const std::string& line, AnswerForm form) {
+  // A minus between two digits separates (1989-10-19).
   std::string text = line;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x80 || (form.kind == NumberKind::angle && c == '\'')) return std::nullopt;
-    const bool separatingMinus =
-        c == '-' && i > 0 && isDigit(line[i - 1]) && i + 1 < line.size() && isDigit(line[i + 1]);
-    if (c == ',' || c == ';' || c == ':' || c == '\t' || c == '\n' || separatingMinus)
-      text[i] = ' ';
+  for (std::size_t i = 1; i + 1 < line.size(); ++i)
+    if (line[i] == '-' && isDigit(line[i - 1]) && isDigit(line[i + 1])) text[i] = ',';
+  static const std::regex token(
+      "([+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)"  // N: a number
+      "|(\xC2\xB0|\xB0)"                                           // D: a degree sign
+      "|('|\xE2\x80\xB2)"                                          // M: a minute mark
+      "|([ \t]+)"                                                  // b: blanks and tabs
+      "|([,;:\n]+)"                                                // s: other separators
+      "|([\\s\\S])");                                              // X: any other byte
+  static const char letters[] = "NDMbsX";
+  std::string word;
+  std::vector<std::string> numbers;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), token);
+       it != std::sregex_iterator(); ++it) {
+    for (std::size_t group = 1; group <= 6; ++group) {
+      if (!(*it)[group].matched) continue;
+      word += letters[group - 1];
+      if (group == 1) numbers.push_back((*it)[group].str());
+      break;
+    }
   }
-  static const std::regex number("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?");
-  Answer a;
-  std::vector<std::string> found;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t start = text.find_first_not_of(' ', at);
-    if (start == std::string::npos) break;
-    const std::size_t end = std::min(text.find(' ', start), text.size());
-    found.push_back(text.substr(start, end - start));
-    at = end;
-  }
+  // Up to `most` numbers parted by separators; an angle (two numbers) may
+  // carry a degree sign after its first number and a minute mark after its
+  // second, with at most blanks and tabs between, and a degree sign parts the
+  // numbers as a separator does.
+  static const std::regex grammars[] = {
+      std::regex("[bs]*(N)?[bs]*"),
+      std::regex("[bs]*(N([bs]+N)?)?[bs]*"),
+      std::regex("[bs]*(N([bs]+N){0,2})?[bs]*"),
+      std::regex("[bs]*((Nb?D[bs]*|N[bs]+)Nb?M?|Nb?D|N)?[bs]*"),
+  };
+  const std::regex& grammar =
+      form.kind() == NumberKind::angle ? grammars[3] : grammars[form.most() - 1];
   const Answer refused = refusedAnswer();
-  if (static_cast<int>(found.size()) > form.most) return refused;
-  for (const std::string& word : found) {
-    if (!std::regex_match(word, number)) return refused;
-    const double value = std::strtod(word.c_str(), nullptr);
+  if (word.find('X') != std::string::npos || !std::regex_match(word, grammar)) return refused;
+  Answer a;
+  for (const std::string& number : numbers) {
+    const double value = std::strtod(number.c_str(), nullptr);
     if (!(std::fabs(value) <= 1e6)) return refused;
-    if (form.kind == NumberKind::whole && value != std::trunc(value)) return refused;
-    a.decimalPoint[a.count] = word.find('.') != std::string::npos;
+    if (form.kind() == NumberKind::whole && value != std::trunc(value)) return refused;
+    a.decimalPoint[a.count] = number.find('.') != std::string::npos;
     a.values[a.count++] = value;
   }
   return a;
@@ -89,22 +108,22 @@ std::optional<Answer> expectedAnswer(const std::string& line, AnswerForm form) {
 
 void checkAnswer(const std::string& line, AnswerForm form) {
   const Answer got = readAnswer(line, form);
-  check(got.count >= 0 && got.count <= form.most, "an answer holds no more than the prompt takes");
+  check(got.count >= 0 && got.count <= form.most(),
+        "an answer holds no more than the prompt takes");
   for (int i = 0; i < got.count; ++i) {
     check(std::fabs(got.values[i]) <= 1e6, "an answer's numbers lie within the typed limit");
-    check(form.kind != NumberKind::whole || got.values[i] == std::trunc(got.values[i]),
+    check(form.kind() != NumberKind::whole || got.values[i] == std::trunc(got.values[i]),
           "a whole-number answer holds whole numbers");
   }
-  const std::optional<Answer> expected = expectedAnswer(line, form);
-  if (!expected) return;
-  check(got.refused == expected->refused, "the answer is refused as the second reading says");
+  const Answer expected = expectedAnswer(line, form);
+  check(got.refused == expected.refused, "the answer is refused as the second reading says");
   if (got.refused) return;
-  check(got.count == expected->count, "the answer holds the numbers of the second reading");
+  check(got.count == expected.count, "the answer holds the numbers of the second reading");
   for (int i = 0; i < got.count; ++i) {
-    check(got.values[i] == expected->values[i] &&
-              std::signbit(got.values[i]) == std::signbit(expected->values[i]),
+    check(got.values[i] == expected.values[i] &&
+              std::signbit(got.values[i]) == std::signbit(expected.values[i]),
           "the answer's numbers are those of the second reading");
-    check(got.decimalPoint[i] == expected->decimalPoint[i], "the decimal points are seen");
+    check(got.decimalPoint[i] == expected.decimalPoint[i], "the decimal points are seen");
   }
 }
 

@@ -21,22 +21,36 @@
 
 namespace talvenor {
 
-// What a prompt takes: up to `most` numbers (1 to 3) of one kind.
+// The most numbers one answer holds (a date, a time).
+inline constexpr int mostAnswerNumbers = 3;
+
 enum class NumberKind {
   whole,    // whole numbers, however written (2e3 is 2000, 2.0 is 2)
   decimal,  // any number
   angle,    // degrees and minutes, which may carry their marks
 };
-struct AnswerForm {
-  NumberKind kind;
-  int most;
+
+// What a prompt takes: up to `most` numbers (1 to mostAnswerNumbers) of one
+// kind. A form is made when the program is compiled: one that asks for more
+// numbers than an answer holds, or for none, does not compile.
+class AnswerForm {
+ public:
+  consteval AnswerForm(NumberKind kind, int most) : kind_(kind), most_(most) {
+    if (most < 1 || most > mostAnswerNumbers) throw "a prompt takes 1 to 3 numbers";
+  }
+  constexpr NumberKind kind() const { return kind_; }
+  constexpr int most() const { return most_; }
+
+ private:
+  NumberKind kind_;
+  int most_;
 };
 
 struct Answer {
   bool refused = false;
-  int count = 0;              // the numbers typed; 0 for an empty line
-  double values[3] = {};      // in the order typed
-  bool decimalPoint[3] = {};  // whether each was written with a decimal point
+  int count = 0;                              // the numbers typed; 0 for an empty line
+  double values[mostAnswerNumbers] = {};      // in the order typed
+  bool decimalPoint[mostAnswerNumbers] = {};  // whether each was written with a decimal point
 };
 
 // The answer of a line that is refused.

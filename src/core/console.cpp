@@ -141,8 +141,10 @@ void parse4nth(Console& con, int autoflag, std::string_view howTo, int* first, i
                int* third) {
   if (autoflag == 1) return;
   int* const values[] = {first, second, third};
-  const int most = second == nullptr ? 1 : third == nullptr ? 2 : 3;
-  const Answer answer = ask(con, {NumberKind::whole, most}, howTo);
+  const AnswerForm form = second == nullptr  ? AnswerForm(NumberKind::whole, 1)
+                          : third == nullptr ? AnswerForm(NumberKind::whole, 2)
+                                             : AnswerForm(NumberKind::whole, 3);
+  const Answer answer = ask(con, form, howTo);
   // Whole numbers within the typed limit: each fits an int as it is.
   for (int i = 0; i < answer.count; ++i) *values[i] = static_cast<int>(answer.values[i]);
 }

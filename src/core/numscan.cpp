@@ -80,26 +80,26 @@ double toDouble(const char* field) {
   return value;
 }
 
-bool FieldNumber::whole() const { return value == std::trunc(value); }
-
 int FieldNumber::asInt() const {
   if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
   if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
   return static_cast<int>(value);
 }
 
-FieldNumber scanNumber(std::string_view text, double limit) {
+FieldNumber scanNumber(std::string_view text, double limit, bool wholeField) {
   FieldNumber n;
   n.used = scanDouble(text, n.value);
-  n.refused = n.used != 0 && !(std::fabs(n.value) <= limit);
+  n.refused = n.used != 0 &&
+              (!(std::fabs(n.value) <= limit) || (wholeField && n.value != std::trunc(n.value)));
   return n;
 }
 
 std::optional<FieldNumber> FieldScanner::next(bool wholeField) {
   if (stopped_) return std::nullopt;
   skipSpace();
-  const FieldNumber n = scanNumber(text_.substr(pos_), std::numeric_limits<double>::max());
-  if (n.used == 0 || n.refused || (wholeField && !n.whole())) {
+  const FieldNumber n =
+      scanNumber(text_.substr(pos_), std::numeric_limits<double>::max(), wholeField);
+  if (n.used == 0 || n.refused) {
     stopped_ = true;
     return std::nullopt;
   }

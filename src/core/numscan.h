@@ -30,17 +30,18 @@ double toDouble(const char* field);
 
 // The number at the start of `text` (after white space) as a field of typed
 // or stored values takes it: `used` characters (0 when no number starts
-// there, the value then 0), and whether it is refused, being not finite or
-// larger in size than `limit`. A whole-number field takes only a whole value.
+// there, the value then 0), and whether it is refused: not finite, larger in
+// size than `limit`, or, in a whole-number field, with a fraction. A whole
+// value is whole however it is written (2e3, 2.0). The one rule by which both
+// an answer typed and a field of a file take a number.
 struct FieldNumber {
   std::size_t used = 0;
   double value = 0;
   bool refused = false;
 
-  bool whole() const;
   int asInt() const;  // a whole value, held to the int range
 };
-FieldNumber scanNumber(std::string_view text, double limit);
+FieldNumber scanNumber(std::string_view text, double limit, bool wholeField);
 
 // Reads the numbers of a text one field after another: white space before a
 // field is skipped, and a field that does not convert stops the scan there,

@@ -86,5 +86,31 @@ TEST(FieldScanner, SkipsAnyWhiteSpaceBetweenFields) {
   EXPECT_EQ(scanner.scanAll(year, value), 0);
 }
 
+TEST(ScanNumber, OneRuleForTakingANumber) {
+  // A number is refused when it is not finite, larger in size than the
+  // limit, or, in a whole-number field, has a fraction; a whole value is
+  // whole however it is written.
+  const struct {
+    const char* text;
+    double limit;
+    bool wholeField;
+    std::size_t used;
+    double value;
+    bool refused;
+  } cases[] = {
+      {"12 5", 1e6, true, 2, 12, false},        {"2e3x", 1e6, true, 3, 2000, false},
+      {"2.0", 1e6, true, 3, 2, false},          {"2.5", 1e6, true, 3, 2.5, true},
+      {"2.5", 1e6, false, 3, 2.5, false},       {"-1e6", 1e6, true, 4, -1e6, false},
+      {"1000001", 1e6, true, 7, 1000001, true}, {"1e999", 1e300, false, 5, HUGE_VAL, true},
+      {"abc", 1e6, false, 0, 0, false},         {" .5", 1e6, false, 3, 0.5, false},
+  };
+  for (const auto& c : cases) {
+    const FieldNumber n = scanNumber(c.text, c.limit, c.wholeField);
+    EXPECT_EQ(n.used, c.used) << c.text;
+    EXPECT_EQ(n.value, c.value) << c.text;
+    EXPECT_EQ(n.refused, c.refused) << c.text << " " << c.wholeField;
+  }
+}
+
 }  // namespace
 }  // namespace talvenor
