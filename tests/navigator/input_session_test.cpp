@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -30,6 +31,33 @@ const char* const noRun = " ??? Course 0 means no run: for due north type 360\n"
 // iterations, stop.
 std::string readmeSession() {
   return startLines() + observation1({}) + "\n" + observation2({}) + "\n" + "4\n\n4\n\n4\n\n9\n\n";
+}
+
+TEST(InputSession, TheReadmeStarSightGivesItsValuesFreshAndAfterTheWorkedSession) {
+  // Canopus on 1989-10-19 at 13:30 UT from 49 17 S 90 38 E, typed as the
+  // README writes it: the same result in a fresh directory and after the
+  // worked session, whose fix is then remembered. The Swiss Ephemeris
+  // (DE431) gives Canopus at Hc 18 deg 54.800', Zn 152.95 deg there; with
+  // Bennett's refraction the intercept is 1.51 nm, and the program's
+  // refraction formula differs from it by 0.08' at 19 deg.
+  const std::string star =
+      startLines() + "\n1989 10 19\n13 30 0\n\n-49 17\n90 38\n8\n20\n\n" + "2.0\n20\n19 5\n\n9\n\n";
+  std::string results[2];
+  for (int i = 0; i < 2; ++i) {
+    TempWorkDir dir;
+    if (i == 1) {
+      ASSERT_EQ(runProgram(readmeSession()).status, 0);
+    }
+    const Session s = runProgram(star);
+    ASSERT_EQ(s.status, 0);
+    EXPECT_TRUE(contains(s.output, " ==> Position =   1.59 miles closer to star\n")) << i;
+    EXPECT_TRUE(contains(s.output, " ==> Azimut   = 152.95 degrees\n")) << i;
+    const std::size_t at = s.output.find(" ==> Position = ");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NEAR(std::atof(s.output.c_str() + at + 16), 1.51, 0.1);
+    results[i] = s.output.substr(at, s.output.find("degrees", at) - at);
+  }
+  EXPECT_EQ(results[0], results[1]);
 }
 
 TEST(InputSession, CourseZeroWithASpeedSaysThatThereIsNoRun) {
