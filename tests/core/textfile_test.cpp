@@ -34,6 +34,7 @@ extern "C" int __wrap_link(const char* from, const char* to) {
 namespace talvenor {
 namespace {
 
+using testing::modeOf;
 using testing::readFile;
 using testing::TempWorkDir;
 using testing::writeFile;
@@ -75,12 +76,6 @@ TEST_P(TextFile, ReplaceWritesTheWholeText) {
   EXPECT_EQ(readTextFile("a.txt", text), ReadResult::ok);
   EXPECT_EQ(text, "new\n");
   EXPECT_EQ(readTextFile("b.txt", text), ReadResult::missing);
-}
-
-// The permission bits of a file.
-mode_t modeOf(const char* path) {
-  struct stat status;
-  return ::stat(path, &status) == 0 ? status.st_mode & 07777 : 07777;
 }
 
 // Sets the umask for the life of the object.

@@ -222,12 +222,6 @@ TEST(InputSession, DeltaTFromTheFileOrElseFromTheModel) {
   EXPECT_FALSE(contains(runProgram(in).output, "??? talvenor0x0.txt"));
 }
 
-// The permission bits of a file.
-mode_t modeOf(const char* path) {
-  struct stat status;
-  return ::stat(path, &status) == 0 ? status.st_mode & 07777 : 07777;
-}
-
 TEST(InputSession, FilesFollowTheUmaskAndKeepTheirPermissions) {
   // Under umask 077 the files of a first run are the navigator's alone;
   // files that the navigator gave other permissions keep them when they are

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -67,6 +68,12 @@ inline std::string readFile(const std::filesystem::path& path) {
 inline void writeFile(const std::filesystem::path& path, const std::string& text) {
   std::ofstream file(path, std::ios::binary);
   file << text;
+}
+
+// The permission bits of a file; 07777 when it cannot be looked at.
+inline mode_t modeOf(const char* path) {
+  struct stat status;
+  return ::stat(path, &status) == 0 ? status.st_mode & 07777 : 07777;
 }
 
 }  // namespace talvenor::testing
