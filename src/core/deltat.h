@@ -35,9 +35,9 @@ double quadipolb(const double xs[], const double ys[], double x);
 // with a message, when it holds no record (no line of a year and a value).
 // Every record is read up to the first of the year 3000 or more; values are
 // held to the limits of the earth-conditions editor, and from the first
-// record that is not two numbers on the file gives no value. A file whose years are out of order
-// draws a message and a wait for ENTER; a file that can neither be read nor
-// created draws a message.
+// record that is not two numbers on the file gives no value. A file whose
+// years are out of order draws a message and a wait for ENTER; a file that
+// can neither be read nor created draws a message.
 std::optional<double> deltaTFromFile(Console& con, int year);
 // The same with 0 where the file gives no value.
 double delta0x(Console& con, int year);
