@@ -178,14 +178,15 @@ bool deadReckoningInput(Console& con, RunState& run) {
   // typed with the first sight's date comes out a day early: the navigator
   // is told, and waits to read it when asked. The run is named only when
   // one is sailed.
+  const double speed = speedSailed(run.course, run.speed);
   if (run.jd2 < run.jd1) {
-    const bool sailed = runDistance(run.jd1, run.jd2, speedSailed(run.course, run.speed)) != 0;
+    const bool sailed = runDistance(run.jd1, run.jd2, speed) != 0;
     con.printf(" ??? Observation 2 lies %.2f hours before observation 1: %scheck the dates\n",
                (run.jd1 - run.jd2) * 24, sailed ? "run sailed back, " : "");
     if (run.autoflag == 0) pausx(con);
   }
-  const int flag = verspos(run.jd1, run.jd2, speedSailed(run.course, run.speed), run.course,
-                           run.lat1, run.lon1, &run.lat2, &run.lon2);
+  const int flag =
+      verspos(run.jd1, run.jd2, speed, run.course, run.lat1, run.lon1, &run.lat2, &run.lon2);
   if (flag == runTooLong) con.line(" ??? ERROR- Distance too large");
   if (flag == runReachedPole) con.line(" ??? ERROR- Latitude > 89 deg");
   if (flag != runReckoned) {
