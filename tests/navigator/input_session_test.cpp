@@ -365,6 +365,18 @@ TEST(InputSession, CarriageReturnsBeforeLineEndsChangeNothing) {
   EXPECT_EQ(record2[1], record2[0]);
 }
 
+// Reads what the terminal holds within `milliseconds` into `output`; false
+// when nothing came (or the terminal is drained after the program's exit).
+bool readTerminal(int master, int milliseconds, std::string& output) {
+  pollfd p{master, POLLIN, 0};
+  if (::poll(&p, 1, milliseconds) <= 0) return false;
+  char buffer[4096];
+  const ssize_t n = ::read(master, buffer, sizeof buffer);
+  if (n <= 0) return false;
+  output.append(buffer, static_cast<std::size_t>(n));
+  return true;
+}
+
 // Runs the program on a terminal and types `keys` as soon as it waits for
 // the first answer; true when it then exits within `seconds`, with its
 // output in `output`.
@@ -379,12 +391,7 @@ bool exitsAfterTyping(const std::string& keys, int seconds, std::string& output)
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   bool typed = false, exited = false;
   while (!exited && std::chrono::steady_clock::now() < deadline) {
-    pollfd p{master, POLLIN, 0};
-    if (::poll(&p, 1, 50) > 0) {
-      char buffer[4096];
-      const ssize_t n = ::read(master, buffer, sizeof buffer);
-      if (n > 0) output.append(buffer, static_cast<std::size_t>(n));
-    }
+    readTerminal(master, 50, output);
     if (!typed && contains(output, "==>")) {
       typed = ::write(master, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
     }
@@ -394,6 +401,10 @@ bool exitsAfterTyping(const std::string& keys, int seconds, std::string& output)
   if (!exited) {
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
+  }
+  // What the program wrote just before it exited may still wait in the
+  // terminal: read it to the end.
+  while (readTerminal(master, 100, output)) {
   }
   ::close(master);
   return exited;
