@@ -50,9 +50,13 @@ double refraction(double hs, double ha) {
 }
 
 bool refractionHolds(double hs, double ha) {
-  if (!(ha <= 90)) return false;  // beyond the zenith, or no number
-  if (!lowAltitudeRefraction(hs) && !(ha > 0)) return false;
-  return refraction(hs, ha) > 0;
+  const double r = refraction(hs, ha);
+  if (lowAltitudeRefraction(hs)) return ha <= 90 && r > 0;
+  // Past the zenith (a limb measured through the vertical) the formula is
+  // odd about 90 deg, R(90 + x) = -R(90 - x): its negative value lifts the
+  // body toward the zenith there, as a positive one does on this side.
+  if (ha > 90) return ha < 180 && r < 0;
+  return ha > 0 && r > 0;
 }
 
 double airFactor(double temperature, double pressure) {

@@ -28,17 +28,20 @@ double dip(double heightOfEye);
 // the altitudes from the horizon to 15 degrees. From 15 degrees up:
 //   R = 0.96474' / tan ha - 0.00113' / tan^3 ha,
 // the first two terms of the series of refraction in tan z (z = 90 - ha),
-// which holds from some 15 degrees up to the zenith.
+// which holds from some 15 degrees up to the zenith and, changing sign with
+// tan ha, past it (refractionHolds).
 double refraction(double hs, double ha);
 bool lowAltitudeRefraction(double hs);  // hs < 15: the first formula
 
 // Whether the refraction formula chosen for hs means anything at the
-// apparent altitude ha (degrees): ha lies at or below the zenith, the
-// refraction is positive (refraction lifts a body, it never lowers it) and,
-// for the formula from 15 degrees up, which divides by tan ha, ha lies above
-// the horizon. The formula from 15 degrees up turns negative below about
-// 1.96 degrees and has a pole at 0; the low-altitude formula turns negative
-// below about -8.2 degrees.
+// apparent altitude ha (degrees), that is, whether it lifts the body toward
+// the zenith. The low-altitude formula: ha at or below the zenith and a
+// positive refraction, from about -8.2 degrees up (only an index correction
+// of some 75 degrees brings it past the zenith). The formula from 15 degrees
+// up, which divides by tan ha: a positive refraction from its zero at about
+// 1.96 degrees to the zenith and, since it is odd about 90 degrees, a
+// negative one from the zenith to about 178.04 degrees, where an upper limb
+// measured past the zenith through the vertical lies. No number holds.
 bool refractionHolds(double hs, double ha);
 
 // The factor that scales the refraction of 10 deg C and 1010 hPa to the air's

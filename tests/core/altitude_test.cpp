@@ -132,7 +132,9 @@ TEST(Beschickung, ASightThatLeavesNoAltitudeGivesNoNumber) {
   // tan Ha: it has a pole on the horizon and gives a negative refraction
   // below atan(sqrt(0.00113 / 0.96474)) = 1.96014 deg; the low-altitude
   // formula's numerator turns negative below -8.20131 deg. Ho beyond +-90 deg,
-  // or an apparent altitude beyond the zenith, is no altitude either.
+  // is no altitude either, nor is an apparent altitude past the zenith on
+  // the low-altitude formula. Measured through the vertical, an upper limb
+  // whose centre lies within a semi-diameter of the zenith is reduced.
   const struct {
     int body;
     double hs, ic;  // degrees, minutes of arc
@@ -140,7 +142,7 @@ TEST(Beschickung, ASightThatLeavesNoAltitudeGivesNoNumber) {
     const char* what;
   } cases[] = {
       {8, 15, -900, false, "Ha 0 on the formula from 15 deg up"},
-      {8, 15, -899.99, false, "Ha 0.0002 deg: a refraction of -19 million degrees"},
+      {8, 15, -899.99, false, "Ha 0.00017 deg: a refraction of -7.7e11 degrees"},
       {8, 15, -960, false, "Ha -1 deg on the formula from 15 deg up"},
       {8, 15, (1.955 - 15) * 60, false, "Ha 1.955 deg: a negative refraction"},
       {8, 15, (1.965 - 15) * 60, true, "Ha 1.965 deg: a positive refraction"},
@@ -152,7 +154,10 @@ TEST(Beschickung, ASightThatLeavesNoAltitudeGivesNoNumber) {
       {8, 90, 0, true, "Hs 90 deg: Ho 90 deg exactly"},
       {8, 89 + 50.0 / 60, 0, true, "a star 10' from the zenith"},
       {0, 89 + 50.0 / 60, 0, false, "the Sun's lower limb: Ho 90.1 deg"},
-      {1, 90 + 10.0 / 60, 0, false, "the Sun's upper limb: Ha above 90 deg, Ho 89.9 deg"},
+      {1, 90 + 10.0 / 60, 0, true, "the Sun's upper limb measured past the zenith: Ho 89.9 deg"},
+      {1, 90 + 17.0 / 60, 0, false, "the Sun's upper limb 17' past the zenith: Ho 90.02 deg"},
+      {8, 90 + 10.0 / 60, 0, false, "a star measured past the zenith: Ho 90.2 deg"},
+      {5, 90 + 1.0 / 60, 0, false, "Mars measured past the zenith: Ho 90.02 deg"},
       {8, 300, -900, false, "Hs 300, Ho 285 deg"},
   };
   for (const auto& c : cases) {
@@ -167,20 +172,65 @@ TEST(Beschickung, ASightThatLeavesNoAltitudeGivesNoNumber) {
 }
 
 TEST(Beschickung, RefractionHoldsWhereItLiftsTheBody) {
-  // The formula from 15 deg up, chosen by Hs: from its zero at 1.96014 deg
-  // to the zenith; the low-altitude formula from -8.20131 deg to the zenith.
-  EXPECT_FALSE(refractionHolds(15, 0));
-  EXPECT_FALSE(refractionHolds(15, -0.001));
-  EXPECT_FALSE(refractionHolds(15, 1.9601));
-  EXPECT_TRUE(refractionHolds(15, 1.9602));
-  EXPECT_TRUE(refractionHolds(15, 90));
-  EXPECT_FALSE(refractionHolds(15, 90.0001));
-  EXPECT_TRUE(refractionHolds(14.99, -8.2013));
-  EXPECT_FALSE(refractionHolds(14.99, -8.2014));
-  EXPECT_TRUE(refractionHolds(14.99, 0));
-  EXPECT_TRUE(refractionHolds(14.99, 90));
-  EXPECT_FALSE(refractionHolds(14.99, 90.0001));
+  // The formula from 15 deg up, chosen by Hs: from its zero at
+  // atan(sqrt(0.00113 / 0.96474)) = 1.96014 deg to the zenith, and, odd about
+  // 90 deg, past the zenith to 180 - 1.96014 = 178.03986 deg, where its
+  // negative value lifts the body toward the zenith; the low-altitude
+  // formula from -8.20131 deg to the zenith.
+  const struct {
+    double hs, ha;
+    bool holds;
+  } cases[] = {
+      {15, 0, false},         {15, -0.001, false},    {15, 1.9601, false},
+      {15, 1.9602, true},     {15, 45, true},         {15, 90, true},
+      {15, 90.0001, true},    {15, 135, true},        {15, 178.0398, true},
+      {15, 178.0399, false},  {15, 180, false},       {15, 181, false},
+      {15, 300, false},       {15, -90, false},       {14.99, -8.2013, true},
+      {14.99, -8.2014, false}, {14.99, 0, true},      {14.99, 90, true},
+      {14.99, 90.0001, false}, {14.99, 135, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(refractionHolds(c.hs, c.ha), c.holds) << "Hs " << c.hs << ", Ha " << c.ha;
   EXPECT_FALSE(refractionHolds(14.99, std::nan("")));
+  EXPECT_FALSE(refractionHolds(15, std::nan("")));
+}
+
+TEST(Beschickung, AnUpperLimbMeasuredPastTheZenith) {
+  // The Sun's upper limb at noon in the tropics, 2024-06-21 12:02 UT from
+  // 23 deg 26' N: Hs 90 deg 13', no index error, height of eye 3 m, 15 deg C
+  // and 1013.25 hPa. The Sun's distance, 1.0162351 au (ERFA, eraEpv00),
+  // gives a semi-diameter of 959.63" / R = 15.738320' and a horizontal
+  // parallax of 8.794" / R = 0.144225'. Worked by hand:
+  //   dip  1.76' sqrt(3) = 3.048409'
+  //   Ha   90.216667 - 0.050807 = 90.165860 deg
+  //   R    0.96474' / tan Ha - 0.00113' / tan^3 Ha = -0.0027927' (tan Ha = -345.45)
+  //   H1   Ha - 0.985810 R / 60 = 90.165906 deg, lifted toward the zenith
+  //   H2   H1 - 15.738320' / 60 = 89.903600 deg
+  //   Ho   H2 + parallax (0.0000 deg on azimuth 180) = 89.903599 deg, 89 deg 54.216'
+  const Correction c = correct(1, 23 + 26.0 / 60, 180, 90 + 13.0 / 60, 0, 15, 1013.25, 3,
+                               15.738320, 0.144225);
+  EXPECT_NEAR(c.dip, 3.048409, 1e-6);
+  EXPECT_NEAR(c.r, -0.0027927, 1e-7);
+  EXPECT_NEAR(c.sd, 15.738320, 1e-9);
+  EXPECT_NEAR(c.ho, 89.903599, 2e-6);
+  EXPECT_NEAR(c.total, (89.903599 - (90 + 13.0 / 60)) * 60, 1e-4);
+
+  // The Moon's upper limb at the same instant and place, Hs 90 deg 12'. Its
+  // distance, 382258 km (ERFA, eraMoon98), gives a horizontal parallax of
+  // asin(6378.14 / 382258) = 57.3630'. Worked by hand, with the limb's
+  // geometry rather than the program's formula for it:
+  //   Ha   90.2 - 0.050807 = 90.149193 deg; R -0.0026201'; H1 90.149234 deg
+  //   SD   asin(0.2725 / d) = 15.8960', d the distance in Earth radii from
+  //        the eye to the centre, which stands SD below the limb
+  //   H2   H1 - SD = 89.884301 deg
+  //   p    asin(sin HP cos H2) - f HP (sin 2 phi sin H2 + sin^2 phi cos H2)
+  //        on azimuth 180 = -0.02459'
+  //   Ho   89.883892 deg, 89 deg 53.03'
+  const Correction moon = correct(3, 23 + 26.0 / 60, 180, 90 + 12.0 / 60, 0, 15, 1013.25, 3, 0,
+                                  57.363011);
+  EXPECT_NEAR(moon.sd, 15.8960, 1e-3);
+  EXPECT_NEAR(moon.p, -0.02459, 1e-4);
+  EXPECT_NEAR(moon.ho, 89.883892, 2e-5);
 }
 
 }  // namespace

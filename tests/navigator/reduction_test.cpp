@@ -141,7 +141,7 @@ TEST(Reduction, SightBelowTheHorizonKeepsItsSign) {
 TEST(Reduction, ASightThatLeavesNoAltitudeCannotBeReduced) {
   // Eye at sea level. Hs 15 deg brought down to an apparent altitude of 0 by
   // an index correction of -900', or of 0.0167 deg by -899' (where the
-  // formula for 15 deg and more gives a refraction of minus 13 million
+  // formula for 15 deg and more gives a refraction of about -7.7e5
   // degrees), and Hs 95 deg (Ho above 90 deg): every body gives no altitude,
   // and says so. Hs 15 deg at Ic -780' (Ha 2 deg), and Hs 14 deg 59' at
   // Ic -900' (the low-altitude formula, Ha just below the horizon), are

@@ -236,6 +236,43 @@ TEST(TypedValues, ASightThatCannotBeReducedIsSaidSoAndStoresNothing) {
   }
 }
 
+TEST(TypedValues, AnUpperLimbMeasuredPastTheZenithIsReduced) {
+  // Noon in the tropics, 2024-06-21 12:02 UT from 23 deg 26' N 0 deg 30' W,
+  // no index error, height of eye 3 m: the sextant swung through the
+  // vertical measures the upper limb past 90 deg. The observed altitudes
+  // are worked by hand from the dip, the refraction (negative past the
+  // zenith: it lifts the limb toward it) and the semi-diameter, with the
+  // Sun's and the Moon's distances from ERFA (see altitude_test.cpp): the
+  // Sun 89 deg 54.216', the Moon 89 deg 53.090' on the Moon's azimuth of
+  // 126.8 deg. Each is reduced, shown and stored.
+  const struct {
+    const char* body;
+    const char* sextant;
+    const char* observed;
+  } sights[] = {
+      {"1", "90 13", " Sextant corr. : Ho= 89 deg 54.22'\n"},
+      {"3", "90 12", " Sextant corr. : Ho= 89 deg 53.09'\n"},
+  };
+  for (const auto& sight : sights) {
+    TempWorkDir dir;
+    SightLines noon;
+    noon.date = "2024 6 21";
+    noon.time = "12 2 0";
+    noon.latitude = "23 26";
+    noon.longitude = "0 -30";
+    noon.body = sight.body;
+    noon.indexCorrection = "0";
+    noon.heightOfEye = "3";
+    noon.sextant = sight.sextant;
+    const Session s = runProgram(firstSightAndStop(noon));
+    ASSERT_EQ(s.status, 0) << sight.body;
+    EXPECT_TRUE(contains(s.output, sight.observed)) << sight.body;
+    EXPECT_FALSE(contains(s.output, "cannot be reduced")) << sight.body;
+    const std::string record = readFile("talvenor0x1.txt");
+    EXPECT_TRUE(contains(record, std::string("\n") + sight.sextant + ".000000 0 \n")) << record;
+  }
+}
+
 TEST(TypedValues, WholeNumberPromptsTakeWholeNumbers) {
   // The year written 2e3 is 2000, no Julian date; the hour 12.5 is refused
   // and asked again; the bodies 2.5 and 1e5 are no bodies and are asked
