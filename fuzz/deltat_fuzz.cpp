@@ -1,8 +1,8 @@
 // Fuzzes the reader of the Delta-T file: the fuzz bytes are talvenor0x0.txt
 // as a navigator might have edited it. delta0x is asked for the years of the
 // file's own records, their neighbours and the edges of its range; it must be
-// defined for every file, must never change a file that holds a record, and
-// must write a file without one anew in its original form. The built-in
+// defined for every file, must never change a file that holds any text, and
+// must write a blank one anew in its original form. The built-in
 // model deltatime is asked for the same years.
 
 #include <climits>
@@ -47,35 +47,11 @@ std::vector<int> yearsOf(const std::string& text) {
   return years;
 }
 
-// Whether the text holds a record, worked out by other means than the
-// file's reader: a line that begins (after white space) with two numbers,
-// each the longest plain decimal number a regular expression finds there,
-// with only white space between them, the first one whole, both finite.
-bool holdsRecord(const std::string& text) {
-  static const std::regex number("[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?");
-  static const std::regex space("[ \t\v\f\r]*");
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    start = end + 1;
-    auto at = line.cbegin();
-    double values[2];
-    int found = 0;
-    for (; found < 2; ++found) {
-      std::smatch m;
-      std::regex_search(at, line.cend(), m, space, std::regex_constants::match_continuous);
-      at += m.length();
-      if (!std::regex_search(at, line.cend(), m, number, std::regex_constants::match_continuous))
-        break;
-      values[found] = std::strtod(m.str().c_str(), nullptr);
-      if (!std::isfinite(values[found])) break;
-      at += m.length();
-    }
-    if (found == 2 && values[0] == std::trunc(values[0])) return true;
-  }
-  return false;
+// Whether the text holds nothing but white space, worked out by other means
+// than the file's reader.
+bool isBlankText(const std::string& text) {
+  static const std::regex blank("[ \t\n\v\f\r]*");
+  return std::regex_match(text, blank);
 }
 
 std::string freshFile;  // the file as the program first writes it
@@ -110,10 +86,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::string after;
   check(fuzzing::readWholeFile(deltaTFileName, after), "the Delta-T file is there");
-  if (holdsRecord(text))
-    check(after == text, "a Delta-T file with a record is never rewritten");
+  // A file longer than is read is never written; of a shorter one, only
+  // white space (after a byte-order mark) is no text of the navigator's.
+  const std::string mark = "\xEF\xBB\xBF";
+  const bool hasMark = text.compare(0, mark.size(), mark) == 0;
+  const bool blank = text.size() <= maxFileSize && isBlankText(hasMark ? text.substr(3) : text);
+  if (blank)
+    check(after == freshFile, "a blank Delta-T file is written anew");
   else
-    check(after == freshFile, "a Delta-T file without a record is written anew");
+    check(after == text, "a Delta-T file with text is never written");
 
   // Removed, it is created again in its original form.
   if (size == 0) {

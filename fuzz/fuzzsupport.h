@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -120,11 +122,14 @@ inline void writeWholeFile(const char* path, const std::string& text) {
   if (std::fclose(f) != 0) fail("cannot close a file");
 }
 
-// The file's text, or false when it does not exist.
+// The file's bytes as they stand, or false when it does not exist.
 inline bool readWholeFile(const char* path, std::string& text) {
-  const ReadResult r = readTextFile(path, text);
-  if (r == ReadResult::unreadable) fail("a file cannot be read");
-  return r == ReadResult::ok;
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return false;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) fail("a file cannot be read");
+  text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return true;
 }
 
 using testing::isWholeRecord;
@@ -156,7 +161,7 @@ inline std::string freshDeltaTFile() {
 // Checks the files the program keeps after a run: each record file is absent,
 // the one it found (`before1`, `before2`; nullptr when there was none), or a
 // whole record; the Delta-T file is absent, the one it found, or the fresh one
-// (a file without a record is written anew).
+// (a blank file is written anew, and a removed one created again).
 inline void checkFilesAfterRun(const std::string* before1, const std::string* before2,
                                const std::string* beforeDeltaT, const std::string& fresh) {
   const std::string* before[2] = {before1, before2};

@@ -14,12 +14,12 @@ namespace talvenor {
 
 namespace {
 
-// The line read by the readers of numbers; empty once the input has ended.
-// A line longer than was kept cannot be read whole, and is refused.
-Answer answerLine(Console& con, AnswerForm form) {
-  std::string line;
-  if (!con.readLine(line)) return {};
-  return con.lineCut() ? refusedAnswer() : readAnswer(line, form);
+// The answer of the next line: empty once the input has ended, refused for a
+// line that cannot be read whole.
+Answer typedAnswer(Console& con, AnswerForm form) {
+  const std::optional<std::string> line = con.answerLine();
+  if (line) return readAnswer(*line, form);
+  return con.ended() ? Answer{} : refusedAnswer();
 }
 
 }  // namespace
@@ -115,6 +115,12 @@ bool Console::readLine(std::string& line) {
   return true;
 }
 
+std::optional<std::string> Console::answerLine() {
+  std::string line;
+  if (!readLine(line) || lineCut_) return std::nullopt;
+  return line;
+}
+
 void Console::discardPending() {
   if (sourceEnded_) return;
   std::streambuf* source = in_.rdbuf();
@@ -130,7 +136,7 @@ void Console::discardPending() {
 Answer ask(Console& con, AnswerForm form, std::string_view howTo) {
   const std::string prompt = con.promptLine();
   for (;;) {
-    const Answer answer = answerLine(con, form);
+    const Answer answer = typedAnswer(con, form);
     if (!answer.refused) return answer;
     con.line(howTo);
     con.print(prompt);

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -45,6 +46,11 @@ class Console {
   bool readLine(std::string& line);
   static constexpr std::size_t maxLineKept = 4096;
   bool lineCut() const { return lineCut_; }
+  // One line as an answer, its line end included: nothing once the input has
+  // ended (`ended()` then tells it) and nothing for a line longer than
+  // `maxLineKept`, which no prompt reads, so that its start alone cannot
+  // pass for a short answer.
+  std::optional<std::string> answerLine();
   // The text printed since the last line end: the prompt that waits for
   // the answer, which a refused answer prints again.
   const std::string& promptLine() const { return promptLine_; }

@@ -68,17 +68,12 @@ std::string newDeltaTFile() {
   return text;
 }
 
-// Whether the text holds a record: a line that reads whole as a year and a
-// value.
-bool holdsRecord(std::string_view text) {
-  std::size_t at = 0;
+// Reads the next line with text as a record, a year and its value; false
+// where there is none or the line is no whole record, `year` and `value` then
+// holding what was converted of it.
+bool nextRecord(std::string_view text, std::size_t& at, int& year, double& value) {
   std::string_view line;
-  while (nextLineWithText(text, at, line)) {
-    int year = 0;
-    double value = 0;
-    if (FieldScanner(line).scanAll(year, value) == 2) return true;
-  }
-  return false;
+  return nextLineWithText(text, at, line) && FieldScanner(line).scanAll(year, value) == 2;
 }
 
 // The window of three entries around a year: the quadratic through them, or,
@@ -143,15 +138,22 @@ std::optional<double> deltaTFromFile(Console& con, int year) {
     else
       found = ReadResult::ok;
   }
-  if (found != ReadResult::ok) {
+  if (!wasRead(found)) {
     con.printf("??? %s could not be %s\n", deltaTFileName,
                found == ReadResult::missing ? "created" : "read");
     return std::nullopt;
   }
-  // A file without a single record (left empty by a full disk, or emptied
-  // in an editor) would give no value and draw the order message at every
-  // run: it is written anew, as a missing file is.
-  if (!holdsRecord(text)) {
+  if (found == ReadResult::cut) {
+    // Its lines beyond the limit are not read; the wait lets the navigator
+    // see so before the screen moves on.
+    con.printf("??? %s is longer than %zu bytes: only the lines within them are read\n",
+               deltaTFileName, maxFileSize);
+    pausx(con);
+  } else if (isBlank(text)) {
+    // A file of nothing but white space (left empty by a full disk, or
+    // emptied in an editor) would give no value and draw the order message
+    // at every run: it is written anew, as a missing file is. A file with
+    // any other text is the navigator's, and stays as it is.
     text = newDeltaTFile();
     if (!replaceTextFile(deltaTFileName, text)) {
       con.printf("??? %s holds no Delta-T values and could not be written anew\n", deltaTFileName);
@@ -180,9 +182,7 @@ std::optional<double> deltaTFromFile(Console& con, int year) {
   int lastConverted = 1;  // the last entry of a record read whole
   std::size_t at = 0;
   for (;;) {
-    std::string_view line;
-    const bool whole = nextLineWithText(text, at, line) &&
-                       FieldScanner(line).scanAll(recordYear, recordValue) == 2;
+    const bool whole = nextRecord(text, at, recordYear, recordValue);
     recordYear = limitYear(recordYear);
     recordValue = limitDeltaT(recordValue);
     const std::size_t copies = whole || recordYear >= 3000 ? 1 : 3;

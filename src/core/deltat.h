@@ -32,12 +32,14 @@ double quadipolb(const double xs[], const double ys[], double x);
 // Delta-T interpolated in the Delta-T file for 2020 <= year <= its last year,
 // or nothing where the file gives no value and for every year above 3000.
 // Creates the file from the model when it is missing, and writes it anew,
-// with a message, when it holds no record (no line of a year and a value).
-// Every record is read up to the first of the year 3000 or more; values are
-// held to the limits of the earth-conditions editor, and from the first
-// record that is not two numbers on the file gives no value. A file whose
-// years are out of order draws a message and a wait for ENTER; a file that
-// can neither be read nor created draws a message.
+// with a message, when it holds nothing but white space; a file with any
+// other text is never written. Every record is read up to the first of the
+// year 3000 or more; values are held to the limits of the earth-conditions
+// editor, and from the first line that is not a whole record (a year and a
+// value, each a field read whole) on the file gives no value. A file whose
+// years are out of order, or that is longer than the program reads
+// (maxFileSize), draws a message and a wait for ENTER; a file that can
+// neither be read nor created draws a message.
 std::optional<double> deltaTFromFile(Console& con, int year);
 // The same with 0 where the file gives no value.
 double delta0x(Console& con, int year);

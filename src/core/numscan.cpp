@@ -99,7 +99,11 @@ std::optional<FieldNumber> FieldScanner::next(bool wholeField) {
   skipSpace();
   const FieldNumber n =
       scanNumber(text_.substr(pos_), std::numeric_limits<double>::max(), wholeField);
-  if (n.used == 0 || n.refused) {
+  // A field is read whole: the number must fill it up to the white space
+  // that ends it, so that 7O.5 or 0x10 is no number rather than 7 or 0.
+  const std::size_t end = pos_ + n.used;
+  const bool whole = end >= text_.size() || isSpace(text_[end]);
+  if (n.used == 0 || n.refused || !whole) {
     stopped_ = true;
     return std::nullopt;
   }

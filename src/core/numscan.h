@@ -43,13 +43,15 @@ struct FieldNumber {
 };
 FieldNumber scanNumber(std::string_view text, double limit, bool wholeField);
 
-// Reads the numbers of a text one field after another: white space before a
+// Reads the numbers of a text one field after another: a field is what
+// stands between white space, and it is read whole. White space before a
 // field is skipped, and a field that does not convert stops the scan there,
 // so that every later scan of the same text fails as well and its variables
-// keep their values. A field does not convert when it holds no number, a
-// number beyond the double range (no later field reads the digits of 1e999),
-// or, in a whole-number field, a number with a fraction (2.5 is not read as 2
-// and .5). A whole-number field takes a number whose value is whole, however
+// keep their values. A field does not convert when it is not a number from
+// its first character to its last (7O.5, 0x10, 2025;68.7), a number beyond
+// the double range (no later field reads the digits of 1e999), or, in a
+// whole-number field, a number with a fraction (2.5 is not read as 2 and
+// .5). A whole-number field takes a number whose value is whole, however
 // it is written (2e3 is 2000, 2.0 is 2; beyond the int range it is held to
 // it).
 class FieldScanner {

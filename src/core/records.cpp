@@ -153,7 +153,7 @@ void holdToLimits(int observation, ObservationRecord& r) {
 ReadResult readRecord(int observation, ObservationRecord& record) {
   std::string text;
   const ReadResult result = readTextFile(recordFileName(observation), text);
-  if (result != ReadResult::ok) return result;
+  if (!wasRead(result)) return result;
   scanRecord(text, record);
   holdToLimits(observation, record);
   return result;
@@ -175,19 +175,22 @@ void reportUnreadable(Console& con, int observation) {
   con.printf("??? file %s could not be read\n", recordFileName(observation));
 }
 
+void reportCut(Console& con, int observation) {
+  con.printf("??? file %s is longer than %zu bytes: only the lines within them are read\n",
+             recordFileName(observation), maxFileSize);
+}
+
 namespace {
 
-// An answer of the reset dialogue: its whole line, without the white space
-// around it. A line too long to be read whole is no answer (it resets
-// nothing), as it is refused at every other prompt: its start alone must
-// not pass for a short answer.
-std::string answerLine(Console& con) {
-  std::string line;
-  if (!con.readLine(line) || con.lineCut()) return "";
-  const std::size_t first = line.find_first_not_of(" \t\r\n");
+// An answer of the reset dialogue: its whole line without the white space
+// around it, or nothing for a line that is no answer.
+std::string resetAnswer(Console& con) {
+  const std::optional<std::string> line = con.answerLine();
+  if (!line) return "";
+  const std::size_t first = line->find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return "";
-  const std::size_t last = line.find_last_not_of(" \t\r\n");
-  return line.substr(first, last - first + 1);
+  const std::size_t last = line->find_last_not_of(" \t\r\n");
+  return line->substr(first, last - first + 1);
 }
 
 // False only when the file exists and could not be removed.
@@ -197,13 +200,13 @@ bool removeFile(const char* name) { return ::unlink(name) == 0 || errno == ENOEN
 
 void resetDialog(Console& con) {
   con.print("  To RESET files 0x1,0x2 enter:'R' or '1' ==>");
-  const std::string answer = answerLine(con);
+  const std::string answer = resetAnswer(con);
   if (answer == "R" || answer == "r" || answer == "1") {
     con.line(" OK, + RESETTiNG files 0x1 and 0x2.txt");
     if (!removeFile(recordFileName(1))) con.line(" ??? file talvenor0x1.txt possibly PROTECTED");
     if (!removeFile(recordFileName(2))) con.line(" ??? file talvenor0x2.txt possibly PROTECTED");
     con.print("  To RESET file 0x0 enter:'X' or '2' ==>");
-    const std::string second = answerLine(con);
+    const std::string second = resetAnswer(con);
     if (second == "X" || second == "x" || second == "2") {
       con.line(" OK, + RESETTiNG file 0x0.txt");
       if (!removeFile(deltaTFileName)) con.line(" ??? file talvenor0x0.txt is WRITE PROTECTED");

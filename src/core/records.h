@@ -55,16 +55,19 @@ void holdToLimits(int observation, ObservationRecord& record);
 
 // Reads the file into `record`, the values held to their limits. The file
 // may be missing, or unreadable (also when it is no regular file); `record`
-// is then left as it was.
+// is then left as it was. Of a file longer than maxFileSize the lines within
+// it are read (ReadResult::cut).
 ReadResult readRecord(int observation, ObservationRecord& record);
 // Creates the file unless one exists already (which is never replaced).
 bool createRecord(int observation, const ObservationRecord& record);
 // Replaces the file in one step.
 bool writeRecord(int observation, const ObservationRecord& record);
 
-// The messages for a record file that could not be written, or read.
+// The messages for a record file that could not be written, or read, or
+// was read only in part.
 void reportUnwritable(Console& con, int observation);
 void reportUnreadable(Console& con, int observation);
+void reportCut(Console& con, int observation);
 
 // Asks whether to remove both record files and then the Delta-T file.
 void resetDialog(Console& con);

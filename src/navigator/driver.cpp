@@ -6,6 +6,7 @@
 #include "core/deltat.h"
 #include "core/records.h"
 #include "core/sailing.h"
+#include "core/textfile.h"
 #include "dialogues.h"
 #include "earthcon.h"
 #include "run.h"
@@ -88,7 +89,8 @@ State passStart(Console& con, RunState& run) {
     // Fields the record does not hold keep the values they have.
     ObservationRecord r = currentRecord(run, run.intercept, run.memory().azimuth);
     const ReadResult read = readRecord(run.observation, r);
-    if (read == ReadResult::ok) {
+    if (read == ReadResult::cut) reportCut(con, run.observation);
+    if (wasRead(read)) {
       run.time = r.time;
       run.latitude = r.latitude;
       run.longitude = r.longitude;
@@ -392,6 +394,10 @@ State step(Console& con, RunState& run, State state) {
 
 int runTalvenor(Console& con) {
   RunState run;
+  // A run killed in the instant of moving a file into place may have left
+  // the complete file under a name of its own beside it.
+  for (const char* file : {deltaTFileName, recordFileName(1), recordFileName(2)})
+    removeLeftovers(file);
   delta0x(con, run.memory1.time.year);
   State state = State::StartScreen;
   while (state != State::EndScreen) {

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <iostream>
+#include <exception>
+#include <new>
 #include <streambuf>
 
 #include "core/console.h"
@@ -36,9 +39,40 @@ class DescriptorInput : public std::streambuf {
   char buffer_[4096];
 };
 
+// Ends the run when the memory has run out: a bad_alloc that no one
+// catches, or an exception that could not even be made, as no memory was left
+// for it (the only ways this program ends in std::terminate). The line is
+// written straight to the screen, since nothing more can be asked of the
+// memory. The files stay as they were, for every write replaces a file whole
+// or not at all. Anything else aborts as it would have.
+[[noreturn]] void stopWhenOutOfMemory() {
+  bool outOfMemory = true;
+  if (const std::exception_ptr e = std::current_exception()) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::bad_alloc&) {
+    } catch (...) {
+      outOfMemory = false;
+    }
+  }
+  if (!outOfMemory) std::abort();
+  static constexpr char said[] =
+      "\n ??? Out of memory: Talvenor stops here. Its files are as they were.\n";
+  std::cout.flush();
+  std::size_t done = 0;
+  while (done < sizeof said - 1) {
+    const ssize_t n = ::write(STDOUT_FILENO, said + done, sizeof said - 1 - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::_exit(1);
+}
+
 }  // namespace
 
 int main() {
+  std::set_terminate(stopWhenOutOfMemory);
   std::ios::sync_with_stdio(false);
   DescriptorInput input(STDIN_FILENO);
   std::istream in(&input);

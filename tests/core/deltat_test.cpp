@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 
+#include "core/textfile.h"
 #include "testsupport.h"
 
 namespace talvenor {
@@ -109,23 +112,24 @@ TEST(Delta0x, YearsOutOfOrderDrawAMessageAndAWait) {
   EXPECT_EQ(s.in.tellg(), 1);  // one character read
 }
 
-TEST(Delta0x, AFileWithoutARecordIsWrittenAnew) {
-  // An empty file (a full disk, an editor), one of blanks, words, the
-  // explanation alone, a year without its value, or bytes of junk holds no
-  // record: it is written anew as a missing file is, says so, and gives the
-  // new file's values at once, without the order message or a wait.
-  std::string fresh;
-  {
-    TempWorkDir dir;
-    ScriptedConsole s("");
-    delta0x(s.con, 2025);
-    fresh = readFile("talvenor0x0.txt");
-  }
+std::string freshFile() {
+  TempWorkDir dir;
+  ScriptedConsole s("");
+  delta0x(s.con, 2025);
+  return readFile("talvenor0x0.txt");
+}
+
+const std::string orderMessage = "??? talvenor0x0.txt:\n? wrong sequence:2020\n";
+
+TEST(Delta0x, ABlankFileIsWrittenAnew) {
+  // A file of nothing but blanks and line ends (a full disk, an editor), a
+  // byte-order mark included, holds nothing of the navigator's: it is
+  // written anew as a missing file is, says so, and gives the new file's
+  // values at once, without the order message or a wait.
+  const std::string fresh = freshFile();
   ASSERT_EQ(fresh.substr(0, expectedNewFile().size()), expectedNewFile());
-  const std::string explanation = fresh.substr(expectedNewFile().size());
-  for (const std::string& file :
-       {std::string(), std::string(" \n\t\n\n"), std::string("hello\n"), explanation,
-        std::string("2020\n"), std::string("\x01\xff\x80\n\x7f")}) {
+  for (const std::string& file : {std::string(), std::string(" \n\t\n\n"),
+                                  std::string("\r\n\r\n"), std::string("\xEF\xBB\xBF\n")}) {
     TempWorkDir dir;
     writeFile("talvenor0x0.txt", file);
     ScriptedConsole s("");
@@ -135,6 +139,99 @@ TEST(Delta0x, AFileWithoutARecordIsWrittenAnew) {
     ScriptedConsole again("");
     EXPECT_EQ(delta0x(again.con, 2025), 68.7);
     EXPECT_EQ(again.printed(), "");
+  }
+}
+
+TEST(Delta0x, AFileWithTextIsNeverWrittenAnew) {
+  // Any text but blanks is the navigator's, record or none: words, the
+  // explanation alone, a year without its value, junk, numbers run together,
+  // the file saved in UTF-16. It stays as it is and gives no value, at every
+  // run, with the order message where its first line reads as no year.
+  const std::string fresh = freshFile();
+  const std::string explanation = fresh.substr(expectedNewFile().size());
+  std::string utf16 = "\xFF\xFE";  // 2025 68.7 in UTF-16, little-endian, with its mark
+  for (char c : std::string("2025 68.7\n")) utf16 += {c, '\0'};
+  const struct {
+    std::string file;
+    bool orderMessage;
+  } cases[] = {
+      {"hello\n", true},      {explanation, true},    {"2020\n", false},
+      {"\x01\xff\x80\n\x7f", true}, {"2025;68.7\n", true}, {utf16, true},
+      {"2025 7O.5\n", false}, {"2025 0x10\n", false},
+  };
+  for (const auto& c : cases) {
+    TempWorkDir dir;
+    writeFile("talvenor0x0.txt", c.file);
+    for (int run = 0; run < 2; ++run) {
+      ScriptedConsole s("\n");
+      EXPECT_FALSE(deltaTFromFile(s.con, 2025).has_value()) << c.file;
+      EXPECT_EQ(s.printed(), c.orderMessage ? orderMessage + testing::waitsForEnter : "")
+          << c.file;
+      EXPECT_EQ(readFile("talvenor0x0.txt"), c.file);
+    }
+  }
+}
+
+TEST(Delta0x, EachFieldIsReadWhole) {
+  // Text stuck to a number makes it no number: the file's values end there,
+  // 7O.5 gives no 7 and 0x10 no 0. A byte-order mark at the start of the
+  // file is passed over.
+  for (const char* bad : {"2025 7O.5\n", "2025 0x10\n", "2025x 68.7\n", "2025 68.7s\n"}) {
+    TempWorkDir dir;
+    writeFile("talvenor0x0.txt", std::string("2020 69.4\n2022 69.3\n") + bad + "2035 67.8\n");
+    ScriptedConsole s("");
+    EXPECT_NEAR(delta0x(s.con, 2021), quadipola(2010, 66.1, 2020, 69.36, 2022, 69.3, 2021), 1e-12)
+        << bad;
+    EXPECT_FALSE(deltaTFromFile(s.con, 2025).has_value()) << bad;
+    EXPECT_FALSE(deltaTFromFile(s.con, 2030).has_value()) << bad;
+    EXPECT_EQ(s.printed(), "") << bad;
+  }
+  TempWorkDir dir;
+  writeFile("talvenor0x0.txt", "\xEF\xBB\xBF" + expectedNewFile());
+  ScriptedConsole s("");
+  EXPECT_EQ(delta0x(s.con, 2025), 68.7);
+  EXPECT_EQ(s.printed(), "");
+}
+
+TEST(Delta0x, AFileLongerThanIsReadSaysSoAndReadsNoCutRecord) {
+  // Of a file beyond maxFileSize only the lines that end within it are read,
+  // with a message and a wait; the line cut there is not read, and nothing
+  // is written. A record after a megabyte of blank lines is out of reach,
+  // and 2030 100.5 cut after its seventh character gives no 2030 10.
+  const std::string cutMessage =
+      "??? talvenor0x0.txt is longer than 1048576 bytes: only the lines within them are read\n" +
+      testing::waitsForEnter;
+  {
+    TempWorkDir dir;
+    const std::string file = std::string(maxFileSize, '\n') + "2025 100\n";
+    writeFile("talvenor0x0.txt", file);
+    ScriptedConsole s("\n\n");
+    EXPECT_FALSE(deltaTFromFile(s.con, 2025).has_value());
+    EXPECT_EQ(s.printed(), cutMessage + orderMessage + testing::waitsForEnter);
+    EXPECT_EQ(readFile("talvenor0x0.txt"), file);
+  }
+  {
+    TempWorkDir dir;
+    const std::string head = "2020 69.4\n2025 68.7\n";
+    const std::string file =
+        head + std::string(maxFileSize - 7 - head.size(), '\n') + "2030 100.5\n";
+    writeFile("talvenor0x0.txt", file);
+    ScriptedConsole s("\n\n");
+    EXPECT_EQ(delta0x(s.con, 2025), 68.7);
+    EXPECT_FALSE(deltaTFromFile(s.con, 2030).has_value());
+    EXPECT_EQ(s.printed(), cutMessage + cutMessage);
+    EXPECT_EQ(readFile("talvenor0x0.txt"), file);
+  }
+  {
+    // maxFileSize bytes exactly are read whole, without a message.
+    TempWorkDir dir;
+    const std::string head = "2020 69.4\n2025 68.7\n";
+    const std::string record = "2030 100.5\n";
+    writeFile("talvenor0x0.txt",
+              head + std::string(maxFileSize - head.size() - record.size(), '\n') + record);
+    ScriptedConsole s("");
+    EXPECT_EQ(delta0x(s.con, 2030), 100.5);
+    EXPECT_EQ(s.printed(), "");
   }
 }
 
@@ -230,26 +327,32 @@ TEST(Delta0x, EachRecordIsALineOfItsOwn) {
   }
 }
 
-TEST(Delta0x, UnwritableDirectoryReportsAndGivesZero) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+TEST(Delta0x, AFileThatCannotBeCreatedReportsAndGivesZero) {
+  // No room to write (as in a directory the program may not write in).
   TempWorkDir dir;
-  ::chmod(dir.path().c_str(), 0500);
-  ScriptedConsole s("");
-  EXPECT_EQ(delta0x(s.con, 2022), 0);
-  EXPECT_EQ(s.printed(), "??? talvenor0x0.txt could not be created\n");
+  {
+    testing::FileSizeLimit noRoom(0);
+    ScriptedConsole s("");
+    EXPECT_EQ(delta0x(s.con, 2022), 0);
+    EXPECT_EQ(s.printed(), "??? talvenor0x0.txt could not be created\n");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
-TEST(Delta0x, AFileWithoutARecordThatCannotBeWrittenAnewReportsAndGivesZero) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+TEST(Delta0x, ABlankFileThatCannotBeWrittenAnewReportsAndGivesZero) {
   TempWorkDir dir;
-  writeFile("talvenor0x0.txt", "");
-  ::chmod(dir.path().c_str(), 0500);
-  ScriptedConsole s("");
-  EXPECT_EQ(delta0x(s.con, 2022), 0);
-  EXPECT_EQ(s.printed(),
-            "??? talvenor0x0.txt holds no Delta-T values and could not be written anew\n");
-  ::chmod(dir.path().c_str(), 0700);
-  EXPECT_EQ(readFile("talvenor0x0.txt"), "");
+  writeFile("talvenor0x0.txt", "\n");
+  {
+    testing::FileSizeLimit noRoom(0);
+    ScriptedConsole s("");
+    EXPECT_EQ(delta0x(s.con, 2022), 0);
+    EXPECT_EQ(s.printed(),
+              "??? talvenor0x0.txt holds no Delta-T values and could not be written anew\n");
+  }
+  EXPECT_EQ(readFile("talvenor0x0.txt"), "\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST(Delta0x, NameTakenByADanglingLinkReportsAndGivesZero) {

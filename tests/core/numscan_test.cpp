@@ -74,6 +74,32 @@ TEST(FieldScanner, ARefusedNumberLendsNoDigitsToTheNextField) {
   EXPECT_EQ(x, 1e300);
 }
 
+TEST(FieldScanner, ReadsEachFieldWhole) {
+  // A field is what stands between white space; one that is not a number
+  // from its first character to its last stops the scan there, with the
+  // variables of it and of every later field unchanged.
+  const struct {
+    const char* text;
+    int converted;
+    int year;
+    double value;
+  } cases[] = {
+      {"2025 7O.5\n", 1, 2025, -1},   {"2025 0x10\n", 1, 2025, -1},
+      {"2025;68.7\n", 0, -1, -1},     {"7x 33.00\n", 0, -1, -1},
+      {"2025 68.7abc\n", 1, 2025, -1}, {"2025 68.7,\n", 1, 2025, -1},
+      {"2025\v68.7\f\n", 2, 2025, 68.7}, {"2025 68.7", 2, 2025, 68.7},
+      {"2025 68.7 x\n", 2, 2025, 68.7},  // numbers after a line's fields are not looked at
+  };
+  for (const auto& c : cases) {
+    FieldScanner scanner(c.text);
+    int year = -1;
+    double value = -1;
+    EXPECT_EQ(scanner.scanAll(year, value), c.converted) << c.text;
+    EXPECT_EQ(year, c.year) << c.text;
+    EXPECT_EQ(value, c.value) << c.text;
+  }
+}
+
 TEST(FieldScanner, SkipsAnyWhiteSpaceBetweenFields) {
   FieldScanner scanner("  2020 \t 69.4 \n\n   2025   68.7 \n");
   int year = 0;

@@ -176,6 +176,50 @@ TEST(Records, HugeAndJunkValuesStayDefined) {
   EXPECT_GT(text.size(), 300u);
 }
 
+TEST(Records, EachFieldIsReadWhole) {
+  // Text stuck to a number makes the field no number, and the reading ends
+  // there: 7x is no index correction of 7', and the height of eye after it
+  // keeps its value too.
+  const struct {
+    const char* line7;
+    double indexCorrection, heightOfEye;
+  } cases[] = {
+      {"7x 33.00 \n", 2.0, 20.0},     {"7 33.00x \n", 7.0, 20.0}, {"0x10 33 \n", 2.0, 20.0},
+      {"7O.5 33 \n", 2.0, 20.0},      {"7 33 \n", 7.0, 33.0},     {"7\t33\r\n", 7.0, 33.0},
+  };
+  for (const auto& c : cases) {
+    ObservationRecord r = defaultRecord1();
+    scanRecord(std::string("2001 2 3 \n4 5 6 \n-40 -10.5 \n1 2.0 \n8 12 \n30 1.5 0 \n") + c.line7 +
+                   "1.00 90.00 0.00 \n25.00 1020.00 \n",
+               r);
+    EXPECT_EQ(r.sextant.degrees, 30) << c.line7;
+    EXPECT_EQ(r.indexCorrection, c.indexCorrection) << c.line7;
+    EXPECT_EQ(r.heightOfEye, c.heightOfEye) << c.line7;
+    const bool whole = c.heightOfEye == 33.0;
+    EXPECT_EQ(r.line9First, whole ? 25.0 : 15.0) << c.line7;
+  }
+}
+
+TEST(Records, AFileIsReadWithoutItsByteOrderMarkAndNoLineCutAtTheLimit) {
+  TempWorkDir dir;
+  writeFile("talvenor0x1.txt", std::string("\xEF\xBB\xBF") + defaultText1);
+  ObservationRecord r{};
+  EXPECT_EQ(readRecord(1, r), ReadResult::ok);
+  EXPECT_EQ(formatRecord(r), defaultText1);
+  // Cut after "2001 2 3" of its first line, a file longer than is read
+  // gives no date: the record keeps the one it had.
+  const std::string blank(maxFileSize - 8, '\n');
+  writeFile("talvenor0x1.txt", blank + "2001 2 3 4\n4 5 6 \n");
+  r = defaultRecord1();
+  EXPECT_EQ(readRecord(1, r), ReadResult::cut);
+  EXPECT_EQ(formatRecord(r), defaultText1);
+  ScriptedConsole s("");
+  reportCut(s.con, 1);
+  EXPECT_EQ(s.printed(),
+            "??? file talvenor0x1.txt is longer than 1048576 bytes: only the lines within them "
+            "are read\n");
+}
+
 TEST(Records, CreateNeverReplacesWriteDoes) {
   TempWorkDir dir;
   ObservationRecord r = defaultRecord1();

@@ -1,6 +1,8 @@
 #include "core/textfile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -15,20 +18,47 @@
 
 #include "testsupport.h"
 
-// The test executable is linked with --wrap=link, so that the file functions'
-// calls of link() come here: with `linkUnsupported` set they fail as on a
-// file system without hard links.
+// The test executable is linked with --wrap for linkat, link and renameat2,
+// so that the file functions' calls of them come here and can fail as on a
+// file system that lacks what they need: each way of writing a file is
+// then taken in turn.
 namespace {
-bool linkUnsupported = false;
+
+enum class FileSystem {
+  full,            // unnamed files, hard links and renames that refuse to replace
+  noUnnamedFiles,  // an unnamed file cannot be named (as without /proc)
+  noHardLinks,     // and no hard links either
+  noLinksNorNoReplaceRename,  // and no rename that refuses to replace a file
+};
+FileSystem fileSystem = FileSystem::full;
+
+int unsupported() {
+  errno = EPERM;
+  return -1;
+}
+
+}  // namespace
+
+extern "C" int __real_linkat(int, const char*, int, const char*, int);
+extern "C" int __wrap_linkat(int fromDir, const char* from, int toDir, const char* to, int flags) {
+  if (fileSystem != FileSystem::full) return unsupported();
+  return __real_linkat(fromDir, from, toDir, to, flags);
 }
 
 extern "C" int __real_link(const char* from, const char* to);
 extern "C" int __wrap_link(const char* from, const char* to) {
-  if (linkUnsupported) {
-    errno = EPERM;
+  if (fileSystem >= FileSystem::noHardLinks) return unsupported();
+  return __real_link(from, to);
+}
+
+extern "C" int __real_renameat2(int, const char*, int, const char*, unsigned);
+extern "C" int __wrap_renameat2(int fromDir, const char* from, int toDir, const char* to,
+                                unsigned flags) {
+  if (fileSystem >= FileSystem::noLinksNorNoReplaceRename) {
+    errno = EINVAL;
     return -1;
   }
-  return __real_link(from, to);
+  return __real_renameat2(fromDir, from, toDir, to, flags);
 }
 
 namespace talvenor {
@@ -37,6 +67,7 @@ namespace {
 using testing::modeOf;
 using testing::readFile;
 using testing::TempWorkDir;
+using testing::Umask;
 using testing::writeFile;
 
 int filesIn(const std::filesystem::path& dir) {
@@ -48,14 +79,23 @@ int filesIn(const std::filesystem::path& dir) {
   return n;
 }
 
-class TextFile : public ::testing::TestWithParam<bool> {
+class TextFile : public ::testing::TestWithParam<FileSystem> {
  protected:
-  void SetUp() override { linkUnsupported = GetParam(); }
-  void TearDown() override { linkUnsupported = false; }
+  void SetUp() override { fileSystem = GetParam(); }
+  void TearDown() override { fileSystem = FileSystem::full; }
 };
 
-INSTANTIATE_TEST_SUITE_P(HardLinks, TextFile, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Unsupported" : "Supported"; });
+std::string nameOf(const ::testing::TestParamInfo<FileSystem>& info) {
+  static const char* const names[] = {"Full", "NoUnnamedFiles", "NoHardLinks",
+                                      "NoLinksNorNoReplaceRename"};
+  return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TextFile,
+                         ::testing::Values(FileSystem::full, FileSystem::noUnnamedFiles,
+                                           FileSystem::noHardLinks,
+                                           FileSystem::noLinksNorNoReplaceRename),
+                         nameOf);
 
 TEST_P(TextFile, CreateMakesTheFileAndNeverReplacesOne) {
   TempWorkDir dir;
@@ -77,18 +117,6 @@ TEST_P(TextFile, ReplaceWritesTheWholeText) {
   EXPECT_EQ(text, "new\n");
   EXPECT_EQ(readTextFile("b.txt", text), ReadResult::missing);
 }
-
-// Sets the umask for the life of the object.
-class Umask {
- public:
-  explicit Umask(mode_t mask) : previous_(::umask(mask)) {}
-  ~Umask() { ::umask(previous_); }
-  Umask(const Umask&) = delete;
-  Umask& operator=(const Umask&) = delete;
-
- private:
-  mode_t previous_;
-};
 
 TEST_P(TextFile, NewFilesFollowTheUmask) {
   for (const mode_t mask : {022, 077, 002, 0, 0777}) {
@@ -142,6 +170,103 @@ TEST_P(TextFile, KilledCreationLeavesNoHalfFile) {
     if (std::filesystem::exists("big.txt")) {
       EXPECT_EQ(std::filesystem::file_size("big.txt"), text.size()) << "run " << run;
     }
+  }
+}
+
+// A process replacing a file again and again is killed at random moments:
+// the file is then the old text or the new one, and no unnamed file is left.
+// A name made in the instant before the rename may stand, locked by nobody:
+// the next write, or removeLeftovers, removes it.
+TEST(TextFileLeftovers, AKilledReplacementLeavesNothingBehind) {
+  std::mt19937 random(std::random_device{}());
+  const std::string oldText(4096, 'o'), newText(4096, 'n');
+  int leftovers = 0;
+  for (int run = 0; run < 40; ++run) {
+    TempWorkDir dir;
+    writeFile("a.txt", oldText);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) replaceTextFile("a.txt", newText);
+    }
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    const std::string text = readFile("a.txt");
+    EXPECT_TRUE(text == oldText || text == newText) << "run " << run;
+    leftovers += filesIn(dir.path()) - 1;
+    removeLeftovers("a.txt");
+    EXPECT_EQ(filesIn(dir.path()), 1) << "run " << run;
+  }
+  std::printf("names left by a kill before the rename, later removed: %d\n", leftovers);
+}
+
+TEST(TextFileLeftovers, OnlyUnlockedLeftoversOfTheFileAreRemoved) {
+  TempWorkDir dir;
+  for (const char* name : {"a.txt.new-123", "a.txt.new-456", "a.txt.new-12x", "a.txt.new-",
+                           "b.txt.new-123", "a.txt.XXX123", "a.txt"})
+    writeFile(name, "text\n");
+  // Another program that is about to move its file holds it locked.
+  const int held = ::open("a.txt.new-456", O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  removeLeftovers("a.txt");
+  EXPECT_FALSE(std::filesystem::exists("a.txt.new-123"));
+  EXPECT_TRUE(std::filesystem::exists("a.txt.new-456"));
+  for (const char* kept : {"a.txt.new-12x", "a.txt.new-", "b.txt.new-123", "a.txt.XXX123", "a.txt"})
+    EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
+  ::close(held);
+  // Written again, the file takes its leftovers with it.
+  EXPECT_TRUE(replaceTextFile("a.txt", "new\n"));
+  EXPECT_FALSE(std::filesystem::exists("a.txt.new-456"));
+  EXPECT_EQ(readFile("a.txt"), "new\n");
+  // A directory or a link under such a name is no leftover.
+  std::filesystem::create_directory("a.txt.new-7");
+  std::filesystem::create_symlink("a.txt", "a.txt.new-8");
+  removeLeftovers("a.txt");
+  EXPECT_TRUE(std::filesystem::is_directory("a.txt.new-7"));
+  EXPECT_TRUE(std::filesystem::is_symlink("a.txt.new-8"));
+}
+
+TEST(ReadTextFile, PassesOverAByteOrderMarkAtTheStart) {
+  TempWorkDir dir;
+  const struct {
+    std::string file, text;
+  } cases[] = {
+      {"\xEF\xBB\xBF" "2020 69.4\n", "2020 69.4\n"},
+      {"\xEF\xBB\xBF", ""},
+      {"2020\xEF\xBB\xBF 69.4\n", "2020\xEF\xBB\xBF 69.4\n"},  // only at the start
+      {"\xEF\xBB\xBF\xEF\xBB\xBFx", "\xEF\xBB\xBFx"},        // one mark
+      {"\xEF\xBBx", "\xEF\xBBx"},
+  };
+  for (const auto& c : cases) {
+    writeFile("a.txt", c.file);
+    std::string text;
+    EXPECT_EQ(readTextFile("a.txt", text), ReadResult::ok);
+    EXPECT_EQ(text, c.text);
+  }
+}
+
+TEST(ReadTextFile, ReadsNoLineCutAtTheLimit) {
+  TempWorkDir dir;
+  const struct {
+    std::string file;
+    ReadResult result;
+    std::size_t kept;
+  } cases[] = {
+      {std::string(maxFileSize, '\n'), ReadResult::ok, maxFileSize},
+      {std::string(maxFileSize, '\n') + "x", ReadResult::cut, maxFileSize},
+      {std::string(maxFileSize - 1, '\n') + "2025 100\n", ReadResult::cut, maxFileSize - 1},
+      {std::string(maxFileSize - 3, ' ') + "\n2025 100\n", ReadResult::cut, maxFileSize - 2},
+      {std::string(maxFileSize + 10, 'x'), ReadResult::cut, 0},
+  };
+  for (const auto& c : cases) {
+    writeFile("a.txt", c.file);
+    std::string text;
+    EXPECT_EQ(readTextFile("a.txt", text), c.result);
+    EXPECT_EQ(text.size(), c.kept);
+    EXPECT_EQ(text, c.file.substr(0, c.kept));
   }
 }
 

@@ -16,8 +16,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
+#include "recordcheck.h"
 #include "session.h"
 
 namespace talvenor {
@@ -174,9 +176,17 @@ TEST(InputSession, DeltaTFromTheFileOrElseFromTheModel) {
   std::string yearly;
   for (int year = 2020; year <= 2069; ++year)
     yearly += "    " + std::to_string(year) + "   " + std::to_string(100 + year - 2020) + ".0 \n";
-  // A file without a record is written anew: its value for 2026 is then
-  // the parabola through the new file's 2020 (the program's 69.36 s), 2025
-  // and 2035 (68.7 and 67.8 s): 68.58 s.
+  const std::string longStart = "    2020   69.4 \n";
+  const std::string longFile = longStart +
+                               std::string((1 << 20) - 13 - longStart.size(), '\n') +
+                               "    2030   100.5 \n";
+  // A blank file is written anew: its value for 2026 is then the parabola
+  // through the new file's 2020 (the program's 69.36 s), 2025 and 2035
+  // (68.7 and 67.8 s): 68.58 s. A file of words stays as it is, with the
+  // order message and its wait at every call. A file longer than is read
+  // says so and waits at every call; here the limit cuts its last record
+  // after "2030   10", which is not read (it would give 2030 10 s): the
+  // file gives no value for 2026, and the model's is proposed.
   const struct {
     const char* name;
     std::string file;  // empty: a FIFO in the file's place
@@ -188,9 +198,14 @@ TEST(InputSession, DeltaTFromTheFileOrElseFromTheModel) {
       {"garbage", "hello\n    2025   68.7 \n", "2026 1 1", true,
        "??? talvenor0x0.txt:\n? wrong sequence:2020\n",
        "    Delta_T=TT-UT1= 68.50 sec (extrapolated!)\n"},
-      {"no record", "hello\n", "2026 1 1", false,
+      {"blank", " \n\t\n", "2026 1 1", false,
        "??? talvenor0x0.txt held no Delta-T values: written anew\n",
        "    Delta_T=TT-UT1= 68.58 sec (extrapolated!)\n"},
+      {"words", "hello\n", "2026 1 1", true, "??? talvenor0x0.txt:\n? wrong sequence:2020\n",
+       "    Delta_T=TT-UT1= 68.50 sec (extrapolated!)\n"},
+      {"too long", longFile, "2026 1 1", true,
+       "??? talvenor0x0.txt is longer than 1048576 bytes: only the lines within them are read\n",
+       "    Delta_T=TT-UT1= 68.50 sec (extrapolated!)\n"},
       {"fifo", "", "2026 1 1", false, "??? talvenor0x0.txt could not be read\n",
        "    Delta_T=TT-UT1= 68.50 sec (extrapolated!)\n"},
       {"not a number", "    2020   69.4 \n    2025   68.7 \n    2030   x \n", "2026 1 1", false,
@@ -228,17 +243,21 @@ TEST(InputSession, FilesFollowTheUmaskAndKeepTheirPermissions) {
   // written again (the records after a sight and at the stop, the Delta-T
   // file written anew), whatever the umask then.
   TempWorkDir dir;
-  const mode_t previous = ::umask(077);
-  EXPECT_EQ(runProgram(readmeSession()).status, 0);
+  {
+    Umask umask(077);
+    EXPECT_EQ(runProgram(readmeSession()).status, 0);
+  }
   for (const char* file : {"talvenor0x0.txt", "talvenor0x1.txt", "talvenor0x2.txt"})
     EXPECT_EQ(modeOf(file), 0600u) << file;
-  ::umask(022);
   writeFile("talvenor0x0.txt", "");
   ASSERT_EQ(::chmod("talvenor0x0.txt", 0640), 0);
   ASSERT_EQ(::chmod("talvenor0x1.txt", 0640), 0);
   ASSERT_EQ(::chmod("talvenor0x2.txt", 0604), 0);
-  const Session s = runProgram(readmeSession());
-  ::umask(previous);
+  Session s;
+  {
+    Umask umask(022);
+    s = runProgram(readmeSession());
+  }
   EXPECT_EQ(s.status, 0);
   EXPECT_TRUE(contains(s.output, "??? talvenor0x0.txt held no Delta-T values: written anew\n"));
   EXPECT_TRUE(contains(s.output, ">> fixed: write talvenor0x2.txt \n"));
@@ -417,6 +436,57 @@ TEST(InputSession, EndOfInputOnATerminalEndsTheRunWithoutAnotherKey) {
   std::string output;
   EXPECT_TRUE(exitsAfterTyping("\x04", 10, output)) << output;
   EXPECT_EQ(count(output, "--- END ---"), 1u);
+}
+
+TEST(InputSession, RunningOutOfMemoryEndsWithALineAndLeavesTheFilesWhole) {
+  // The worked session under a shrinking limit of address space, from the
+  // files of a run before: every run the loader can start either completes
+  // or ends, with status 1, on a ??? line that says so, never with an abort
+  // and nothing on the screen; each file is then the one before or a whole
+  // new one. Some limit must hit the program once it runs.
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer needs far more address space than any limit here";
+#else
+  const std::string said =
+      "\n ??? Out of memory: Talvenor stops here. Its files are as they were.\n";
+  TempWorkDir dir;
+  ASSERT_EQ(runProgram(readmeSession()).status, 0);
+  const char* const names[] = {"talvenor0x0.txt", "talvenor0x1.txt", "talvenor0x2.txt"};
+  std::string before[3];
+  for (int i = 0; i < 3; ++i) before[i] = readFile(names[i]);
+  writeFile("session-input.txt", readmeSession());
+  // From a limit too tight to load the program up to three complete runs
+  // in a row.
+  int stopped = 0, completed = 0, completedInARow = 0;
+  for (int kib = 4000; kib <= 64000 && completedInARow < 3; kib += 40) {
+    const std::string command = "ulimit -v " + std::to_string(kib) + "; exec " TALVENOR_BINARY
+                                " < session-input.txt > session-output.txt 2> session-errors.txt";
+    const int raw = std::system(("timeout 20 sh -c '" + command + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(raw)) << kib;
+    const int status = WEXITSTATUS(raw);
+    const std::string output = readFile("session-output.txt");
+    if (status == 127) continue;  // the loader could not map the libraries
+    completedInARow = status == 0 ? completedInARow + 1 : 0;
+    if (status == 0) {
+      EXPECT_TRUE(contains(output, credits)) << kib;
+      ++completed;
+    } else {
+      EXPECT_EQ(status, 1) << kib << ": " << readFile("session-errors.txt");
+      EXPECT_EQ(output.substr(output.size() - std::min(output.size(), said.size())), said) << kib;
+      ++stopped;
+    }
+    for (int i = 0; i < 3; ++i) {
+      const std::string text = readFile(names[i]);
+      EXPECT_TRUE(text == before[i] || (i > 0 && isWholeRecord(text))) << kib << " " << names[i];
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
+                            std::filesystem::directory_iterator()),
+              6)
+        << kib;  // the three files and the session's input, output and errors
+  }
+  EXPECT_GT(stopped, 0);
+  EXPECT_GT(completed, 0);
+#endif
 }
 
 }  // namespace

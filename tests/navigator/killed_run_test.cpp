@@ -16,7 +16,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +24,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/deltat.h"
 #include "core/records.h"
@@ -117,15 +117,29 @@ bool isCompleteRecord(const std::string& text) {
   return testing::isWholeRecord(text) && testing::recordRoundTrips(text);
 }
 
-// The name of a temporary file that a write makes beside its target before
-// putting it in the target's place: "talvenor0x1.txt.AbC123".
-bool isTemporaryName(const std::string& name) {
-  const std::string target = name.substr(0, 15);
-  if (name.size() != 22 || name[15] != '.') return false;
-  if (target != fileNames[0] && target != fileNames[1] && target != fileNames[2]) return false;
-  for (std::size_t i = 16; i < name.size(); ++i)
-    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
-  return true;
+// The name a complete file takes beside its target in the instant before it
+// moves into the target's place: "talvenor0x1.txt.new-" and a number. A kill
+// in that instant leaves it; nothing else may be left.
+bool isLeftoverName(const std::string& name) {
+  const std::string mark = ".new-";
+  for (const char* target : fileNames) {
+    const std::string prefix = target + mark;
+    if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+        name.find_first_not_of("0123456789", prefix.size()) == std::string::npos)
+      return true;
+  }
+  return false;
+}
+
+// The names in the working directory other than the program's three files.
+std::vector<std::string> otherNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    const std::string name = entry.path().filename().string();
+    if (name != fileNames[0] && name != fileNames[1] && name != fileNames[2])
+      names.push_back(name);
+  }
+  return names;
 }
 
 class KilledRun : public ::testing::Test {
@@ -160,8 +174,9 @@ class KilledRun : public ::testing::Test {
   }
 
   // Checks the working directory after a run that started with `before`;
-  // `reset` tells that the run may have removed the files. Counts the
-  // temporary files left by a write that the kill cut short.
+  // `reset` tells that the run may have removed the files. No temporary file
+  // is left, but for a complete file that a kill caught in the instant
+  // before its rename; the next run removes it at its start.
   void checkFiles(const Files& before, bool reset, const std::string& trace) {
     SCOPED_TRACE(trace);
     const Files after = Files::inWorkDir();
@@ -182,12 +197,13 @@ class KilledRun : public ::testing::Test {
         EXPECT_TRUE(!before.text[i] || reset) << fileNames[i] << " vanished";
       }
     }
-    for (const auto& entry : std::filesystem::directory_iterator(".")) {
-      const std::string name = entry.path().filename().string();
-      if (name == fileNames[0] || name == fileNames[1] || name == fileNames[2]) continue;
-      EXPECT_TRUE(isTemporaryName(name)) << "unexpected file " << name;
-      ++temporariesLeft_;
-    }
+    const std::vector<std::string> others = otherNames();
+    for (const std::string& name : others) EXPECT_TRUE(isLeftoverName(name)) << name;
+    if (others.empty()) return;
+    leftoversLeft_ += static_cast<int>(others.size());
+    Program next("");
+    while (!next.exited()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    EXPECT_TRUE(otherNames().empty()) << "a leftover outlived the next run";
   }
 
   // One complete run, which gives the time a run takes, then `runs` runs
@@ -264,11 +280,12 @@ class KilledRun : public ::testing::Test {
   }
 
   void TearDown() override {
-    std::printf("[          ] temporary files left by the kills: %d\n", temporariesLeft_);
+    std::printf("[          ] names left by the kills, removed by the next run: %d\n",
+                leftoversLeft_);
   }
 
   static std::string freshDeltaT_;
-  int temporariesLeft_ = 0;
+  int leftoversLeft_ = 0;
 };
 
 std::string KilledRun::freshDeltaT_;

@@ -329,6 +329,40 @@ TEST(TypedValues, AFractionInAWholeNumberFieldOfAFileShiftsNothing) {
   EXPECT_TRUE(contains(s.output, "    Delta_T=TT-UT1= 68.86 sec (extrapolated!)\n"));
 }
 
+TEST(TypedValues, FilesAreReadFieldByFieldWholeAfterAByteOrderMark) {
+  // Both files saved by an editor that writes a UTF-8 byte-order mark. In
+  // record 1, line 7 reads "7x 33.00": 7x is no index correction, and the
+  // reading ends there, so that the index correction and the height of eye
+  // keep the built-in 2.0' and 20 m while the lines before are read. The
+  // Delta-T file is read from its first line: 68.70 s for 2025, no order
+  // message. With its value written 7O.5 it gives none for 2025, and the
+  // model's 68.67 s is proposed, not 7.
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::string record = mark +
+                             "2025 10 19 \n1 45 11 \n-49 -20.56 \n90 29.77 \n0 43 \n"
+                             "27 2.000000 0 \n7x 33.00 \n0.00 180.00 3.14 \n15.00 1013.25 \n";
+  const struct {
+    const char* value2025;
+    const char* deltaT;
+  } cases[] = {
+      {"68.7", "    Delta_T=TT-UT1= 68.70 sec (extrapolated!)\n"},
+      {"7O.5", "    Delta_T=TT-UT1= 68.67 sec (extrapolated!)\n"},
+  };
+  for (const auto& c : cases) {
+    TempWorkDir dir;
+    writeFile("talvenor0x1.txt", record);
+    writeFile("talvenor0x0.txt", mark + "    2020   69.4 \n    2025   " + c.value2025 +
+                                     " \n    2035   67.8 \n");
+    const Session s = runProgram(firstSightAndStop({}));
+    ASSERT_EQ(s.status, 0);
+    EXPECT_TRUE(contains(s.output, "###> Latitude:  -49 deg -20.56' \n"));
+    EXPECT_TRUE(contains(s.output, " Indx corr. Ic: 2.0' Height of eye: 20.0m \n"));
+    EXPECT_TRUE(contains(s.output, c.deltaT)) << c.value2025;
+    EXPECT_FALSE(contains(s.output, "wrong sequence"));
+    EXPECT_FALSE(contains(s.output, "??? talvenor0x0.txt"));
+  }
+}
+
 TEST(TypedValues, ARecordOffersOnlyWhatCouldHaveBeenTyped) {
   // Record 1's sextant degrees read 2000000000, its second 2147483647: no
   // prompt takes them, and the record offers them held to a million.
