@@ -24,9 +24,10 @@ int starlist(Console& con, int autoflag, int fallback);
 // The older form, which no dialogue calls: the 60 long names one to a line in
 // four pages, then the number. It accepts 0 to 59 (59 is the blank entry);
 // any other number echoes " 58 > DUMMY" and shows the list again, the
-// default staying as it was; a line that is no whole number is asked again. With `autoflag` set
-// nothing is read and there are no pauses, provided the default is one it accepts; otherwise it
-// reads as with autoflag 0. At the end of input it stops as `starlist` does.
+// default staying as it was; a line that is no whole number is asked again.
+// With `autoflag` set nothing is read and there are no pauses, provided the
+// default is one it accepts; otherwise it reads as with autoflag 0. At the
+// end of input it stops as `starlist` does.
 int starlistx(Console& con, int autoflag, int fallback);
 
 }  // namespace talvenor

@@ -61,6 +61,24 @@ extern "C" int __wrap_renameat2(int fromDir, const char* from, int toDir, const 
   return __real_renameat2(fromDir, from, toDir, to, flags);
 }
 
+// fsync() is wrapped too: a sync of a directory is counted, with what the
+// file a.txt then holds, so that a test can see the directory synced after
+// the file took its name.
+namespace {
+int directorySyncs = 0;
+std::string heldAtDirectorySync;
+}  // namespace
+
+extern "C" int __real_fsync(int fd);
+extern "C" int __wrap_fsync(int fd) {
+  struct stat status;
+  if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+    ++directorySyncs;
+    heldAtDirectorySync = talvenor::testing::readFile("a.txt");
+  }
+  return __real_fsync(fd);
+}
+
 namespace talvenor {
 namespace {
 
@@ -116,6 +134,19 @@ TEST_P(TextFile, ReplaceWritesTheWholeText) {
   EXPECT_EQ(readTextFile("a.txt", text), ReadResult::ok);
   EXPECT_EQ(text, "new\n");
   EXPECT_EQ(readTextFile("b.txt", text), ReadResult::missing);
+}
+
+TEST_P(TextFile, TheDirectoryIsSyncedOnceTheFileHasItsName) {
+  // Without it the new name could be lost on a power cut.
+  TempWorkDir dir;
+  directorySyncs = 0;
+  ASSERT_TRUE(createTextFile("a.txt", "first\n"));
+  EXPECT_EQ(directorySyncs, 1);
+  EXPECT_EQ(heldAtDirectorySync, "first\n");
+  directorySyncs = 0;
+  ASSERT_TRUE(replaceTextFile("a.txt", "second\n"));
+  EXPECT_EQ(directorySyncs, 1);
+  EXPECT_EQ(heldAtDirectorySync, "second\n");
 }
 
 TEST_P(TextFile, NewFilesFollowTheUmask) {
