@@ -38,7 +38,7 @@ std::string readmeSession() {
 TEST(InputSession, TheReadmeStarSightGivesItsValuesFreshAndAfterTheWorkedSession) {
   // Canopus on 1989-10-19 at 13:30 UT from 49 17 S 90 38 E, typed as the
   // README writes it: the same result in a fresh directory and after the
-  // worked session, whose fix is then remembered. The Swiss Ephemeris
+  // worked session, whose position is then remembered. The Swiss Ephemeris
   // (DE431) gives Canopus at Hc 18 deg 54.800', Zn 152.95 deg there; with
   // Bennett's refraction the intercept is 1.51 nm, and the program's
   // refraction formula differs from it by 0.08' at 19 deg.
@@ -52,6 +52,16 @@ TEST(InputSession, TheReadmeStarSightGivesItsValuesFreshAndAfterTheWorkedSession
     }
     const Session s = runProgram(star);
     ASSERT_EQ(s.status, 0);
+    // What the prompts offer: the built-in position, or after the worked
+    // session its fix (49 50.68 S 91 29.23 E) carried back along the run,
+    // 15 kn for 3 h 15 min 39 s on 308 deg: 48.9125 nm on the rhumb line
+    // (tools/rhumb_line.py) to 49 20.566 S 90 29.767 E.
+    EXPECT_TRUE(contains(s.output, i == 0 ? "[Default: -49 -17.00 ] Input: "
+                                          : "[Default: -49 -20.57 ] Input: "))
+        << i;
+    EXPECT_TRUE(contains(s.output, i == 0 ? "[Default: 90 38.00 ] Input: "
+                                          : "[Default: 90 29.77 ] Input: "))
+        << i;
     EXPECT_TRUE(contains(s.output, " ==> Position =   1.59 miles closer to star\n")) << i;
     EXPECT_TRUE(contains(s.output, " ==> Azimut   = 152.95 degrees\n")) << i;
     const std::size_t at = s.output.find(" ==> Position = ");
