@@ -36,7 +36,8 @@ enum class NumberKind {
 class AnswerForm {
  public:
   consteval AnswerForm(NumberKind kind, int most) : kind_(kind), most_(most) {
-    if (most < 1 || most > mostAnswerNumbers) throw "a prompt takes from 1 to mostAnswerNumbers numbers";
+    if (most < 1 || most > mostAnswerNumbers)
+      throw "a prompt takes from 1 to mostAnswerNumbers numbers";
   }
   constexpr NumberKind kind() const { return kind_; }
   constexpr int most() const { return most_; }

@@ -131,7 +131,8 @@ std::string leftoverName(const char* path, int fd) {
 }
 
 bool isLeftoverOf(std::string_view entry, std::string_view target) {
-  if (entry.size() <= target.size() + leftoverMark.size() || !entry.starts_with(target)) return false;
+  if (entry.size() <= target.size() + leftoverMark.size() || !entry.starts_with(target))
+    return false;
   entry.remove_prefix(target.size());
   if (!entry.starts_with(leftoverMark)) return false;
   entry.remove_prefix(leftoverMark.size());
@@ -281,7 +282,8 @@ void removeLeftovers(const char* path) {
     if (!isLeftoverOf(entry->d_name, target)) continue;
     // Locked, it belongs to a program that is about to move it; the name is
     // removed only while it still stands for the file found unlocked.
-    Descriptor fd(::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    Descriptor fd(
+        ::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat opened, named;
     if (fd.valid() && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 &&
         ::fstat(fd.get(), &opened) == 0 && S_ISREG(opened.st_mode) &&

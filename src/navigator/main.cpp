@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <iostream>
 #include <exception>
+#include <iostream>
 #include <new>
 #include <streambuf>
 

@@ -181,13 +181,11 @@ TEST(Beschickung, RefractionHoldsWhereItLiftsTheBody) {
     double hs, ha;
     bool holds;
   } cases[] = {
-      {15, 0, false},         {15, -0.001, false},    {15, 1.9601, false},
-      {15, 1.9602, true},     {15, 45, true},         {15, 90, true},
-      {15, 90.0001, true},    {15, 135, true},        {15, 178.0398, true},
-      {15, 178.0399, false},  {15, 180, false},       {15, 181, false},
-      {15, 300, false},       {15, -90, false},       {14.99, -8.2013, true},
-      {14.99, -8.2014, false}, {14.99, 0, true},      {14.99, 90, true},
-      {14.99, 90.0001, false}, {14.99, 135, false},
+      {15, 0, false},       {15, -0.001, false},   {15, 1.9601, false},     {15, 1.9602, true},
+      {15, 45, true},       {15, 90, true},        {15, 90.0001, true},     {15, 135, true},
+      {15, 178.0398, true}, {15, 178.0399, false}, {15, 180, false},        {15, 181, false},
+      {15, 300, false},     {15, -90, false},      {14.99, -8.2013, true},  {14.99, -8.2014, false},
+      {14.99, 0, true},     {14.99, 90, true},     {14.99, 90.0001, false}, {14.99, 135, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(refractionHolds(c.hs, c.ha), c.holds) << "Hs " << c.hs << ", Ha " << c.ha;
@@ -207,8 +205,8 @@ TEST(Beschickung, AnUpperLimbMeasuredPastTheZenith) {
   //   H1   Ha - 0.985810 R / 60 = 90.165906 deg, lifted toward the zenith
   //   H2   H1 - 15.738320' / 60 = 89.903600 deg
   //   Ho   H2 + parallax (0.0000 deg on azimuth 180) = 89.903599 deg, 89 deg 54.216'
-  const Correction c = correct(1, 23 + 26.0 / 60, 180, 90 + 13.0 / 60, 0, 15, 1013.25, 3,
-                               15.738320, 0.144225);
+  const Correction c =
+      correct(1, 23 + 26.0 / 60, 180, 90 + 13.0 / 60, 0, 15, 1013.25, 3, 15.738320, 0.144225);
   EXPECT_NEAR(c.dip, 3.048409, 1e-6);
   EXPECT_NEAR(c.r, -0.0027927, 1e-7);
   EXPECT_NEAR(c.sd, 15.738320, 1e-9);
@@ -226,8 +224,8 @@ TEST(Beschickung, AnUpperLimbMeasuredPastTheZenith) {
   //   p    asin(sin HP cos H2) - f HP (sin 2 phi sin H2 + sin^2 phi cos H2)
   //        on azimuth 180 = -0.02459'
   //   Ho   89.883892 deg, 89 deg 53.03'
-  const Correction moon = correct(3, 23 + 26.0 / 60, 180, 90 + 12.0 / 60, 0, 15, 1013.25, 3, 0,
-                                  57.363011);
+  const Correction moon =
+      correct(3, 23 + 26.0 / 60, 180, 90 + 12.0 / 60, 0, 15, 1013.25, 3, 0, 57.363011);
   EXPECT_NEAR(moon.sd, 15.8960, 1e-3);
   EXPECT_NEAR(moon.p, -0.02459, 1e-4);
   EXPECT_NEAR(moon.ho, 89.883892, 2e-5);

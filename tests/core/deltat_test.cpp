@@ -128,8 +128,8 @@ TEST(Delta0x, ABlankFileIsWrittenAnew) {
   // values at once, without the order message or a wait.
   const std::string fresh = freshFile();
   ASSERT_EQ(fresh.substr(0, expectedNewFile().size()), expectedNewFile());
-  for (const std::string& file : {std::string(), std::string(" \n\t\n\n"),
-                                  std::string("\r\n\r\n"), std::string("\xEF\xBB\xBF\n")}) {
+  for (const std::string& file : {std::string(), std::string(" \n\t\n\n"), std::string("\r\n\r\n"),
+                                  std::string("\xEF\xBB\xBF\n")}) {
     TempWorkDir dir;
     writeFile("talvenor0x0.txt", file);
     ScriptedConsole s("");
@@ -155,8 +155,9 @@ TEST(Delta0x, AFileWithTextIsNeverWrittenAnew) {
     std::string file;
     bool orderMessage;
   } cases[] = {
-      {"hello\n", true},      {explanation, true},    {"2020\n", false},
-      {"\x01\xff\x80\n\x7f", true}, {"2025;68.7\n", true}, {utf16, true},
+      {"hello\n", true},      {explanation, true},
+      {"2020\n", false},      {"\x01\xff\x80\n\x7f", true},
+      {"2025;68.7\n", true},  {utf16, true},
       {"2025 7O.5\n", false}, {"2025 0x10\n", false},
   };
   for (const auto& c : cases) {
@@ -165,27 +166,15 @@ TEST(Delta0x, AFileWithTextIsNeverWrittenAnew) {
     for (int run = 0; run < 2; ++run) {
       ScriptedConsole s("\n");
       EXPECT_FALSE(deltaTFromFile(s.con, 2025).has_value()) << c.file;
-      EXPECT_EQ(s.printed(), c.orderMessage ? orderMessage + testing::waitsForEnter : "")
-          << c.file;
+      EXPECT_EQ(s.printed(), c.orderMessage ? orderMessage + testing::waitsForEnter : "") << c.file;
       EXPECT_EQ(readFile("talvenor0x0.txt"), c.file);
     }
   }
 }
 
-TEST(Delta0x, EachFieldIsReadWhole) {
-  // Text stuck to a number makes it no number: the file's values end there,
-  // 7O.5 gives no 7 and 0x10 no 0. A byte-order mark at the start of the
-  // file is passed over.
-  for (const char* bad : {"2025 7O.5\n", "2025 0x10\n", "2025x 68.7\n", "2025 68.7s\n"}) {
-    TempWorkDir dir;
-    writeFile("talvenor0x0.txt", std::string("2020 69.4\n2022 69.3\n") + bad + "2035 67.8\n");
-    ScriptedConsole s("");
-    EXPECT_NEAR(delta0x(s.con, 2021), quadipola(2010, 66.1, 2020, 69.36, 2022, 69.3, 2021), 1e-12)
-        << bad;
-    EXPECT_FALSE(deltaTFromFile(s.con, 2025).has_value()) << bad;
-    EXPECT_FALSE(deltaTFromFile(s.con, 2030).has_value()) << bad;
-    EXPECT_EQ(s.printed(), "") << bad;
-  }
+TEST(Delta0x, AByteOrderMarkAtTheStartIsPassedOver) {
+  // As some editors write it: the file is read from its first year on,
+  // without the order message.
   TempWorkDir dir;
   writeFile("talvenor0x0.txt", "\xEF\xBB\xBF" + expectedNewFile());
   ScriptedConsole s("");
@@ -276,12 +265,16 @@ TEST(Delta0x, ALetterRepeatsThePreviousRecord) {
   EXPECT_EQ(delta0x(s.con, 2035), 0);
 }
 
-TEST(Delta0x, ANumberBeyondTheRangeEndsTheFileWithoutAFalseOrderMessage) {
-  // A value or a year of 1e999 stops the reading there: nothing of it is
-  // taken as the next record's year, the years stay in order, and from the
-  // last whole record on the file gives no value (the model's is proposed).
+TEST(Delta0x, AFieldThatIsNoNumberEndsTheFileWithoutAFalseOrderMessage) {
+  // A value or a year of 1e999, or with text stuck to it (7O.5 is no 7, 0x10
+  // no 0: each field is read whole), stops the reading there: nothing of it
+  // is taken as the next record's year, the years stay in order, and from
+  // the last whole record on the file gives no value (the model's is
+  // proposed).
   for (const char* bad :
-       {"2200 1e999\n2300 330\n", "1e999 160\n2300 330\n", "2200 -1e400 2300 330\n"}) {
+       {"2200 1e999\n2300 330\n", "1e999 160\n2300 330\n", "2200 -1e400 2300 330\n",
+        "2200 7O.5\n2300 330\n", "2200 0x10\n2300 330\n", "2200x 160\n2300 330\n",
+        "2200 160s\n2300 330\n"}) {
     TempWorkDir dir;
     writeFile("talvenor0x0.txt", std::string("2020 69.4\n2100 80\n2150 120\n") + bad);
     ScriptedConsole s("");

@@ -184,8 +184,8 @@ TEST(Records, EachFieldIsReadWhole) {
     const char* line7;
     double indexCorrection, heightOfEye;
   } cases[] = {
-      {"7x 33.00 \n", 2.0, 20.0},     {"7 33.00x \n", 7.0, 20.0}, {"0x10 33 \n", 2.0, 20.0},
-      {"7O.5 33 \n", 2.0, 20.0},      {"7 33 \n", 7.0, 33.0},     {"7\t33\r\n", 7.0, 33.0},
+      {"7x 33.00 \n", 2.0, 20.0}, {"7 33.00x \n", 7.0, 20.0}, {"0x10 33 \n", 2.0, 20.0},
+      {"7O.5 33 \n", 2.0, 20.0},  {"7 33 \n", 7.0, 33.0},     {"7\t33\r\n", 7.0, 33.0},
   };
   for (const auto& c : cases) {
     ObservationRecord r = defaultRecord1();

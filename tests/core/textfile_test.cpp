@@ -2,8 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,9 +25,9 @@
 namespace {
 
 enum class FileSystem {
-  full,            // unnamed files, hard links and renames that refuse to replace
-  noUnnamedFiles,  // an unnamed file cannot be named (as without /proc)
-  noHardLinks,     // and no hard links either
+  full,                       // unnamed files, hard links and renames that refuse to replace
+  noUnnamedFiles,             // an unnamed file cannot be named (as without /proc)
+  noHardLinks,                // and no hard links either
   noLinksNorNoReplaceRename,  // and no rename that refuses to replace a file
 };
 FileSystem fileSystem = FileSystem::full;
@@ -265,10 +265,12 @@ TEST(ReadTextFile, PassesOverAByteOrderMarkAtTheStart) {
   const struct {
     std::string file, text;
   } cases[] = {
-      {"\xEF\xBB\xBF" "2020 69.4\n", "2020 69.4\n"},
+      {"\xEF\xBB\xBF"
+       "2020 69.4\n",
+       "2020 69.4\n"},
       {"\xEF\xBB\xBF", ""},
       {"2020\xEF\xBB\xBF 69.4\n", "2020\xEF\xBB\xBF 69.4\n"},  // only at the start
-      {"\xEF\xBB\xBF\xEF\xBB\xBFx", "\xEF\xBB\xBFx"},        // one mark
+      {"\xEF\xBB\xBF\xEF\xBB\xBFx", "\xEF\xBB\xBFx"},          // one mark
       {"\xEF\xBBx", "\xEF\xBBx"},
   };
   for (const auto& c : cases) {

@@ -56,11 +56,11 @@ TEST(InputSession, TheReadmeStarSightGivesItsValuesFreshAndAfterTheWorkedSession
     // session its fix (49 50.68 S 91 29.23 E) carried back along the run,
     // 15 kn for 3 h 15 min 39 s on 308 deg: 48.9125 nm on the rhumb line
     // (tools/rhumb_line.py) to 49 20.566 S 90 29.767 E.
-    EXPECT_TRUE(contains(s.output, i == 0 ? "[Default: -49 -17.00 ] Input: "
-                                          : "[Default: -49 -20.57 ] Input: "))
+    EXPECT_TRUE(contains(
+        s.output, i == 0 ? "[Default: -49 -17.00 ] Input: " : "[Default: -49 -20.57 ] Input: "))
         << i;
-    EXPECT_TRUE(contains(s.output, i == 0 ? "[Default: 90 38.00 ] Input: "
-                                          : "[Default: 90 29.77 ] Input: "))
+    EXPECT_TRUE(contains(s.output,
+                         i == 0 ? "[Default: 90 38.00 ] Input: " : "[Default: 90 29.77 ] Input: "))
         << i;
     EXPECT_TRUE(contains(s.output, " ==> Position =   1.59 miles closer to star\n")) << i;
     EXPECT_TRUE(contains(s.output, " ==> Azimut   = 152.95 degrees\n")) << i;
@@ -187,9 +187,8 @@ TEST(InputSession, DeltaTFromTheFileOrElseFromTheModel) {
   for (int year = 2020; year <= 2069; ++year)
     yearly += "    " + std::to_string(year) + "   " + std::to_string(100 + year - 2020) + ".0 \n";
   const std::string longStart = "    2020   69.4 \n";
-  const std::string longFile = longStart +
-                               std::string((1 << 20) - 13 - longStart.size(), '\n') +
-                               "    2030   100.5 \n";
+  const std::string longFile =
+      longStart + std::string((1 << 20) - 13 - longStart.size(), '\n') + "    2030   100.5 \n";
   // A blank file is written anew: its value for 2026 is then the parabola
   // through the new file's 2020 (the program's 69.36 s), 2025 and 2035
   // (68.7 and 67.8 s): 68.58 s. A file of words stays as it is, with the
@@ -469,7 +468,8 @@ TEST(InputSession, RunningOutOfMemoryEndsWithALineAndLeavesTheFilesWhole) {
   // in a row.
   int stopped = 0, completed = 0, completedInARow = 0;
   for (int kib = 4000; kib <= 64000 && completedInARow < 3; kib += 40) {
-    const std::string command = "ulimit -v " + std::to_string(kib) + "; exec " TALVENOR_BINARY
+    const std::string command = "ulimit -v " + std::to_string(kib) +
+                                "; exec " TALVENOR_BINARY
                                 " < session-input.txt > session-output.txt 2> session-errors.txt";
     const int raw = std::system(("timeout 20 sh -c '" + command + "'").c_str());
     ASSERT_TRUE(WIFEXITED(raw)) << kib;

@@ -136,8 +136,7 @@ std::vector<std::string> otherNames() {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
     const std::string name = entry.path().filename().string();
-    if (name != fileNames[0] && name != fileNames[1] && name != fileNames[2])
-      names.push_back(name);
+    if (name != fileNames[0] && name != fileNames[1] && name != fileNames[2]) names.push_back(name);
   }
   return names;
 }

@@ -351,8 +351,8 @@ TEST(TypedValues, FilesAreReadFieldByFieldWholeAfterAByteOrderMark) {
   for (const auto& c : cases) {
     TempWorkDir dir;
     writeFile("talvenor0x1.txt", record);
-    writeFile("talvenor0x0.txt", mark + "    2020   69.4 \n    2025   " + c.value2025 +
-                                     " \n    2035   67.8 \n");
+    writeFile("talvenor0x0.txt",
+              mark + "    2020   69.4 \n    2025   " + c.value2025 + " \n    2035   67.8 \n");
     const Session s = runProgram(firstSightAndStop({}));
     ASSERT_EQ(s.status, 0);
     EXPECT_TRUE(contains(s.output, "###> Latitude:  -49 deg -20.56' \n"));
