@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <optional>
 
@@ -55,7 +54,8 @@ class Descriptor {
   int fd_;
 };
 
-// The directory that holds `path`, and the name of `path` in it.
+// The directory that holds `path`, and the name of `path` in it (a name
+// without a slash is in the working directory).
 std::string directoryOf(std::string_view path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string_view::npos) return ".";
@@ -145,17 +145,13 @@ bool isLeftoverOf(std::string_view entry, std::string_view target) {
 std::string temporaryName(const char* path) {
   static constexpr std::string_view symbols =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  static unsigned counter = 0;
+  static unsigned long long count = 0;
   unsigned char bytes[6];
   if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
-    auto seed = static_cast<unsigned long long>(
-                    std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                (static_cast<unsigned long long>(::getpid()) << 32) ^ ++counter;
-    for (unsigned char& b : bytes) {
-      b = static_cast<unsigned char>(seed);
-      seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
-      b ^= static_cast<unsigned char>(seed >> 56);
-    }
+    // Without randomness the process and a count still make names that seldom meet.
+    const unsigned long long seed = (static_cast<unsigned long long>(::getpid()) << 24) ^ ++count;
+    for (std::size_t i = 0; i < sizeof bytes; ++i)
+      bytes[i] = static_cast<unsigned char>(seed >> (8 * i));
   }
   std::string temp = std::string(path) + ".";
   for (unsigned char b : bytes) temp += symbols[b % symbols.size()];
