@@ -46,18 +46,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(fuzzing::recordRoundTrips(written), "a written record reads back");
 
   // The same through the files: read the bytes as record 1, write what was
-  // read as record 2, and find exactly that text there.
+  // read as record 2, and find exactly that text there. The file reader
+  // passes over a byte-order mark at the start of the file.
+  const std::string mark = "\xEF\xBB\xBF";
+  ObservationRecord expected = testing::defaultRecord1();
+  scanRecord(text.compare(0, mark.size(), mark) == 0 ? text.substr(mark.size()) : text, expected);
+  holdToLimits(1, expected);
+  const std::string expectedText = formatRecord(expected);
   fuzzing::clearDirectory();
   fuzzing::writeWholeFile(recordFileName(1), text);
   ObservationRecord fromFile = testing::defaultRecord1();
   check(readRecord(1, fromFile) == ReadResult::ok, "an existing record opens");
-  check(formatRecord(fromFile) == written, "the file reads as its text");
+  check(formatRecord(fromFile) == expectedText, "the file reads as its text");
   check(writeRecord(2, fromFile), "a record can be written");
   std::string back;
-  check(fuzzing::readWholeFile(recordFileName(2), back) && back == written,
+  check(fuzzing::readWholeFile(recordFileName(2), back) && back == expectedText,
         "the record file holds what was written");
   check(!createRecord(2, testing::defaultRecord1()), "an existing record is not created again");
-  check(fuzzing::readWholeFile(recordFileName(2), back) && back == written,
+  check(fuzzing::readWholeFile(recordFileName(2), back) && back == expectedText,
         "creating leaves an existing record alone");
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
